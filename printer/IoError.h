@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace morvanta {
+
+// Result codes with a message of their own. The numbers are the Windows
+// ones; other systems translate their error numbers to them.
+namespace io_code {
+inline constexpr int FileNotFound = 2;
+inline constexpr int InvalidFilename = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int ReadBeyondEnd = 100;
+inline constexpr int DiskFull = 101;
+inline constexpr int FileNotOpen = 103;
+inline constexpr int UnknownDeviceKind = 105;
+inline constexpr int InvalidNumericInput = 106;
+// A POSIX error number without a Windows equivalent shows as this plus errno.
+inline constexpr int PosixErrorBase = 1000;
+}  // namespace io_code
+
+std::string ioErrorMessage(int code);
+
+// A failed operation on the printer port, with its result code.
+class IoError : public std::runtime_error {
+public:
+    explicit IoError(int code);
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+}  // namespace morvanta

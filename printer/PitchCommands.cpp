@@ -1,0 +1,17 @@
+#include "printer/PitchCommands.h"
+
+#include "printer/ControlCodes.h"
+#include "settings/ApplyLayout.h"
+
+namespace morvanta {
+
+void selectPitch(Pitch pitch, PrinterPort& port, bool& condensed, const LayoutSettings& layout,
+                 AppShell& shell) {
+    port.open();
+    port.writeByte(pitch == Pitch::condensed ? control::SI : control::DC2);
+    port.close();
+    condensed = pitch == Pitch::condensed;
+    applyLayout(pitch, layout, shell);
+}
+
+}  // namespace morvanta

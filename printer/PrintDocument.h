@@ -1,0 +1,13 @@
+#pragma once
+
+#include "printer/PrinterPort.h"
+#include "printer/PrinterUi.h"
+#include "settings/LayoutSettings.h"
+
+namespace morvanta {
+
+// Prints the editor's display lines with the Polish letters overstruck,
+// sending a form feed and asking whether to go on after every page.
+void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed);
+
+}  // namespace morvanta

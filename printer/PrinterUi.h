@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace morvanta {
+
+enum class PageAnswer { yes, no, closed };
+
+// What the printer commands need of the main window. The desktop program
+// implements it with its editor and dialogs; tests implement it with fakes.
+class PrinterUi {
+public:
+    virtual ~PrinterUi() = default;
+
+    // The editor's lines as it shows them, less a last empty one.
+    virtual int displayLineCount() const = 0;
+    // Line `index` as Windows-1250 bytes, without a line break.
+    virtual std::string displayLine(int index) const = 0;
+
+    // "Nastepna strona/ next page?"
+    virtual PageAnswer askNextPage() = 0;
+
+    // The input box: OK returns the field's text, a cancelled box returns
+    // `initialText`. All texts are Windows-1250.
+    virtual std::string inputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& initialText) = 0;
+};
+
+}  // namespace morvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "settings/AppShell.h"
+#include "settings/Settings.h"
+
+#include <string_view>
+
+namespace morvanta {
+
+inline constexpr char SettingsFileName[] = "morvanta.ini";
+inline constexpr char SettingsMissingMessage[] = "Can not load morvanta.ini!";
+
+// Applies the settings file's lines to `settings`, in file order. A value
+// that does not convert throws ConversionError; the fields set by earlier
+// lines keep their values.
+void applySettingsText(std::string_view text, Settings& settings);
+
+// Reads the settings file from the current directory, lays the window out
+// for normal pitch and clears `condensed`. A missing or unreadable file is
+// reported through the shell and read as an empty one.
+void readSettings(Settings& settings, bool& condensed, AppShell& shell);
+
+}  // namespace morvanta
