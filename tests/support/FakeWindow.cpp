@@ -1,0 +1,20 @@
+#include "support/FakeWindow.h"
+
+namespace morvanta::test {
+
+std::string FakeWindow::displayLine(int index) const {
+    return lines.at(static_cast<std::size_t>(index));
+}
+
+PageAnswer FakeWindow::askNextPage() {
+    ++pageQuestions;
+    return answerPage();
+}
+
+std::string FakeWindow::inputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& initialText) {
+    inputBoxAsked = {caption, prompt, initialText};
+    return inputText.value_or(initialText);
+}
+
+}  // namespace morvanta::test
