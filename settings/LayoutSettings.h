@@ -12,6 +12,8 @@ struct LayoutSettings {
     std::int32_t row_nr = 0;  // lines per page, normal pitch
     std::int32_t row_cn = 0;  // lines per page, condensed pitch
     std::int32_t pix_pc = 0;  // screen pixels per editor character
+
+    bool operator==(const LayoutSettings&) const = default;
 };
 
 enum class Pitch { normal, condensed };

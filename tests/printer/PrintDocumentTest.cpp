@@ -1,0 +1,132 @@
+#include "printer/IoError.h"
+#include "printer/PrintDocument.h"
+#include "support/FakeWindow.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvanta {
+namespace {
+
+using test::FakeWindow;
+
+// Prints into a real file standing in for the printer port.
+class PrintDocumentToFile : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::string sink = dir.file("lpt1.out");
+    PrinterPort port{sink};
+    FakeWindow window;
+    LayoutSettings layout{80, 136, 0, 0, 7};
+
+    std::string print(bool condensed = false) {
+        printDocument(port, window, layout, condensed);
+        return test::readFile(sink);
+    }
+};
+
+struct LineBytes {
+    std::string line;
+    std::string printed;
+};
+
+class PrintedLine : public testing::TestWithParam<LineBytes> {};
+
+TEST_P(PrintedLine, Bytes) {
+    test::TempDir dir;
+    PrinterPort port(dir.file("lpt1.out"));
+    FakeWindow window;
+    window.lines = {GetParam().line};
+    printDocument(port, window, LayoutSettings{}, false);
+    EXPECT_EQ(test::readFile(dir.file("lpt1.out")), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrintedLine,
+    testing::Values(LineBytes{"\xA3\xF3\x64\x9F", "\x4C\x6F\x64\x7A\x0D\x2D\x60\x20\x60\x0D\x0A"},
+                    LineBytes{"abc", "abc\r\n"}, LineBytes{"", "\r\n"},
+                    LineBytes{"\xB1", "\xB1\r\n"},
+                    LineBytes{"\xBF\xF3\xB3w\tx", "zolw\tx\r~`/   \r\n"},
+                    LineBytes{std::string(300, 'a') + "\xEA", std::string(300, 'a') + "e\r" +
+                                                                   std::string(300, ' ') + ",\r\n"}));
+
+TEST_F(PrintDocumentToFile, EmptyEditorOpensAndClosesWritingNothing) {
+    test::writeFile(sink, "left from before");
+    EXPECT_EQ(print(), "");
+}
+
+TEST_F(PrintDocumentToFile, EveryPageEndsWithFormFeedAndQuestion) {
+    layout.row_nr = 3;
+    window.lines = {"1", "2", "3", "4", "5", "6", "7"};
+    window.answerPage = [] { return PageAnswer::yes; };
+    EXPECT_EQ(print(), "1\r\n2\r\n3\r\n\f4\r\n5\r\n6\r\n\f7\r\n");
+    EXPECT_EQ(window.pageQuestions, 2);
+}
+
+TEST_F(PrintDocumentToFile, FullLastPageStillGetsItsFormFeedAndQuestion) {
+    layout.row_nr = 3;
+    window.lines = {"1", "2", "3"};
+    EXPECT_EQ(print(), "1\r\n2\r\n3\r\n\f");
+    EXPECT_EQ(window.pageQuestions, 1);
+}
+
+TEST_F(PrintDocumentToFile, OnlyNoStopsTheRun) {
+    layout.row_nr = 2;
+    window.lines = {"1", "2", "3", "4", "5"};
+    std::vector<PageAnswer> answers = {PageAnswer::closed, PageAnswer::no};
+    window.answerPage = [&] { return answers[static_cast<std::size_t>(window.pageQuestions - 1)]; };
+    EXPECT_EQ(print(), "1\r\n2\r\n\f3\r\n4\r\n\f");
+    EXPECT_EQ(window.pageQuestions, 2);
+}
+
+TEST_F(PrintDocumentToFile, PageBytesAreWrittenBeforeTheQuestion) {
+    layout.row_nr = 1;
+    window.lines = {"\xB9", "b"};
+    std::vector<std::string> seen;
+    window.answerPage = [&] {
+        seen.push_back(test::readFile(sink));
+        return PageAnswer::yes;
+    };
+    print();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a\r,\r\n\f", "a\r,\r\n\fb\r\n\f"}));
+}
+
+TEST_F(PrintDocumentToFile, PageLengthOfZeroOrLessNeverFeeds) {
+    window.lines = {"1", "2"};
+    for (std::int32_t rows : {0, -1}) {
+        layout.row_nr = rows;
+        EXPECT_EQ(print(), "1\r\n2\r\n");
+    }
+    EXPECT_EQ(window.pageQuestions, 0);
+}
+
+TEST_F(PrintDocumentToFile, CondensedPitchUsesItsOwnPageLength) {
+    layout.row_nr = 3;
+    layout.row_cn = 2;
+    window.lines = {"1", "2", "3", "4"};
+    EXPECT_EQ(print(true), "1\r\n2\r\n\f3\r\n4\r\n\f");
+    EXPECT_EQ(window.pageQuestions, 2);
+}
+
+TEST_F(PrintDocumentToFile, PageCountRestartsOnEveryRun) {
+    layout.row_nr = 2;
+    window.lines = {"1"};
+    print();
+    EXPECT_EQ(print(), "1\r\n");
+    EXPECT_EQ(window.pageQuestions, 0);
+}
+
+TEST(PrintDocument, MissingPortAsksNothing) {
+    test::TempDir dir;
+    PrinterPort port(dir.file("no-such-dir/lpt1"));
+    FakeWindow window;
+    window.lines = {"a"};
+    EXPECT_THROW(printDocument(port, window, {0, 0, 1, 0, 0}, false), IoError);
+    EXPECT_EQ(window.pageQuestions, 0);
+}
+
+}  // namespace
+}  // namespace morvanta

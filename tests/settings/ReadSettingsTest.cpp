@@ -1,0 +1,80 @@
+#include "settings/IntegerConversion.h"
+#include "settings/SettingsReader.h"
+#include "support/FakeWindow.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace morvanta {
+namespace {
+
+using test::FakeWindow;
+
+// Runs each test in an empty directory of its own, where the reader looks
+// for the settings file.
+class ReadSettings : public testing::Test {
+protected:
+    test::TempDir dir;
+    test::CurrentDirectory here{dir.path()};
+    Settings settings;
+    bool condensed = true;
+    FakeWindow window;
+};
+
+TEST_F(ReadSettings, LaysOutForNormalPitchAndClearsCondensed) {
+    test::writeFile(SettingsFileName, "# layout\r\ncol_nr=80\r\npix_pc=7\r\n");
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(settings.layout, (LayoutSettings{80, 0, 0, 0, 7}));
+    EXPECT_EQ(window.editor, 567);
+    EXPECT_EQ(window.window, 587);
+    EXPECT_FALSE(condensed);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_FALSE(window.terminationRequested);
+}
+
+TEST_F(ReadSettings, EmptyFileGivesZeroWidths) {
+    test::writeFile(SettingsFileName, "");
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(window.editor, 0);
+    EXPECT_EQ(window.window, 20);
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    EXPECT_TRUE(window.terminationRequested);
+    EXPECT_EQ(settings.layout, LayoutSettings{});
+    EXPECT_EQ(window.editor, 0);
+    EXPECT_EQ(window.window, 20);
+    EXPECT_FALSE(condensed);
+}
+
+TEST_F(ReadSettings, UnreadableFileIsTakenAsMissing) {
+    std::filesystem::create_directory(SettingsFileName);
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    EXPECT_TRUE(window.terminationRequested);
+}
+
+TEST_F(ReadSettings, ConversionErrorLeavesTheDesignedWidths) {
+    test::writeFile(SettingsFileName, "col_nr=80\npix_pc=7\nrow_nr=sixty\n");
+    condensed = false;
+    EXPECT_THROW(readSettings(settings, condensed, window), ConversionError);
+    EXPECT_EQ(window.editor, 570);
+    EXPECT_EQ(window.window, 581);
+    EXPECT_EQ(settings.layout, (LayoutSettings{80, 0, 0, 0, 7}));
+    EXPECT_FALSE(window.terminationRequested);
+}
+
+TEST_F(ReadSettings, NameIsRelativeToTheCurrentDirectory) {
+    test::TempDir elsewhere;
+    test::writeFile(elsewhere.file(SettingsFileName), "pix_pc=7\n");
+    readSettings(settings, condensed, window);
+    EXPECT_TRUE(window.terminationRequested);
+}
+
+}  // namespace
+}  // namespace morvanta
