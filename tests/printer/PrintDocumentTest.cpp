@@ -1,6 +1,7 @@
 #include "printer/IoError.h"
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
+#include "support/FilePrinter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,15 @@ using test::FakeWindow;
 // Prints into a real file standing in for the printer port.
 class PrintDocumentToFile : public testing::Test {
 protected:
-    test::TempDir dir;
-    std::string sink = dir.file("lpt1.out");
-    PrinterPort port{sink};
+    test::FilePrinter printer;
+    std::string& sink = printer.sink;
+    PrinterPort& port = printer.port;
     FakeWindow window;
     LayoutSettings layout{80, 136, 0, 0, 7};
 
     std::string print(bool condensed = false) {
         printDocument(port, window, layout, condensed);
-        return test::readFile(sink);
+        return printer.printed();
     }
 };
 
@@ -36,12 +37,11 @@ struct LineBytes {
 class PrintedLine : public testing::TestWithParam<LineBytes> {};
 
 TEST_P(PrintedLine, Bytes) {
-    test::TempDir dir;
-    PrinterPort port(dir.file("lpt1.out"));
+    test::FilePrinter printer;
     FakeWindow window;
     window.lines = {GetParam().line};
-    printDocument(port, window, LayoutSettings{}, false);
-    EXPECT_EQ(test::readFile(dir.file("lpt1.out")), GetParam().printed);
+    printDocument(printer.port, window, LayoutSettings{}, false);
+    EXPECT_EQ(printer.printed(), GetParam().printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "printer/ServiceCommands.h"
 #include "settings/IntegerConversion.h"
 #include "support/FakeWindow.h"
+#include "support/FilePrinter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,11 @@ struct Entered {
 class SendOneByte : public testing::TestWithParam<Entered> {};
 
 TEST_P(SendOneByte, SendsTheLowEightBits) {
-    test::TempDir dir;
-    PrinterPort port(dir.file("lpt1.out"));
+    test::FilePrinter printer;
     FakeWindow window;
     window.inputText = GetParam().text;
-    sendOneByte(port, window);
-    EXPECT_EQ(test::readFile(dir.file("lpt1.out")), std::string(1, static_cast<char>(GetParam().sent)));
+    sendOneByte(printer.port, window);
+    EXPECT_EQ(printer.printed(), std::string(1, static_cast<char>(GetParam().sent)));
     EXPECT_EQ(window.inputBoxAsked,
               (std::vector<std::string>{"------TEST--------", "wyslij kod/ send code", "10"}));
 }
@@ -38,17 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Entered{"-1", 0xFF}, Entered{"-2147483648", 0x00}, Entered{"  $7FFFFFFF", 0xFF}));
 
 TEST(SendOneByteFails, TextThatDoesNotConvertSendsNothing) {
-    test::TempDir dir;
-    PrinterPort port(dir.file("lpt1.out"));
+    test::FilePrinter printer;
     FakeWindow window;
     window.inputText = "abc";
     try {
-        sendOneByte(port, window);
+        sendOneByte(printer.port, window);
         FAIL() << "sent a byte for letters";
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
     }
-    EXPECT_EQ(test::readFile(dir.file("lpt1.out")), "") << "the port is opened before asking";
+    EXPECT_EQ(printer.printed(), "") << "the port is opened before asking";
 }
 
 TEST(SendOneByteFails, MissingPortIsReportedBeforeAskingAnything) {
@@ -60,14 +59,13 @@ TEST(SendOneByteFails, MissingPortIsReportedBeforeAskingAnything) {
 }
 
 TEST(DownloadTest, SendsTheThirtyOneBytes) {
-    test::TempDir dir;
-    PrinterPort port(dir.file("lpt1.out"));
-    sendDownloadTest(port);
+    test::FilePrinter printer;
+    sendDownloadTest(printer.port);
     const std::string expected(
         "\x1B\x3D\x0F\x00\x14\x21\x00\x00\xAB\xAA\xAB\xAA\xAB\xAA\xAB\xAA\xAB\xAA\xAB\x21"
         "\x1B\x49\x04\x21\x21\x21\x1B\x49\x00\x21\x0A",
         31);
-    EXPECT_EQ(test::readFile(dir.file("lpt1.out")), expected);
+    EXPECT_EQ(printer.printed(), expected);
 }
 
 }  // namespace
