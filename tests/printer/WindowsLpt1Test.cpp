@@ -42,15 +42,15 @@ struct TwoPages {
     TwoPages() { window.lines = {"\xA3\xF3\x64\x9F", "abc"}; }
 };
 
-int openFailureCode() {
+// What opening lpt1 fails with; code 0 when it opens.
+IoError openFailure() {
     PrinterPort port = lpt1();
     try {
         port.open();
     } catch (const IoError& error) {
-        EXPECT_EQ(error.what(), ioErrorMessage(error.code()));
-        return error.code();
+        return error;
     }
-    return 0;
+    return IoError(0);
 }
 
 TEST(Lpt1LinkedToFile, PrintArrivesExactlyPageByPage) {
@@ -116,7 +116,9 @@ TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
 }
 
 TEST(Lpt1WithoutLink, OpenFailsWithFileNotFound) {
-    EXPECT_EQ(openFailureCode(), io_code::FileNotFound);
+    IoError error = openFailure();
+    EXPECT_EQ(error.code(), io_code::FileNotFound);
+    EXPECT_STREQ(error.what(), "File not found");
     FakeWindow window;
     window.lines = {"a"};
     PrinterPort port = lpt1();
@@ -125,7 +127,9 @@ TEST(Lpt1WithoutLink, OpenFailsWithFileNotFound) {
 }
 
 TEST(Lpt1LinkedToDirectory, OpenFailsWithFileAccessDenied) {
-    EXPECT_EQ(openFailureCode(), io_code::AccessDenied);
+    IoError error = openFailure();
+    EXPECT_EQ(error.code(), io_code::AccessDenied);
+    EXPECT_STREQ(error.what(), "File access denied");
 }
 
 }  // namespace
