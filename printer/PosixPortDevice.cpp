@@ -66,12 +66,20 @@ private:
     bool wasPending_ = false;
 };
 
+// Only the system makes device files. A printer missing from /dev is
+// "File not found", never a new plain file there that would take the print
+// unseen (root may write in /dev).
+int openFlags(const std::string& name) {
+    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC;
+    return name.starts_with("/dev/") ? flags : flags | O_CREAT;
+}
+
 }  // namespace
 
 PortDevice PortDevice::open(const std::string& name) {
     int fd;
     do {
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+        fd = ::open(name.c_str(), openFlags(name), 0666);
     } while (fd == -1 && errno == EINTR);
     if (fd == -1) {
         throwErrno(errno);

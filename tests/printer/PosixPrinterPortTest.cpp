@@ -42,6 +42,21 @@ TEST(PosixPrinterPort, PathTheSystemRefusesForWritingIsAccessDenied) {
     EXPECT_EQ(openFailureCode("/sys/morvanta-lpt1"), io_code::AccessDenied);
 }
 
+TEST(PosixPrinterPort, MissingDeviceIsNotFoundAndNeverMadeAFile) {
+    const std::string missing = "/dev/morvanta-no-such-lpt";
+    ASSERT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(openFailureCode(missing), io_code::FileNotFound);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(PosixPrinterPort, DeviceIsWrittenAsItIs) {
+    PrinterPort port("/dev/null");
+    port.open();
+    port.writeBytes("gone");
+    port.close();
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST(PosixPrinterPort, OverlongNameIsInvalid) {
     test::TempDir dir;
     EXPECT_EQ(openFailureCode(dir.file(std::string(300, 'n'))), io_code::InvalidFilename);
