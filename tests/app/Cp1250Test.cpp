@@ -29,6 +29,8 @@ struct Letter {
     char16_t character;
 };
 
+void PrintTo(const Letter& letter, std::ostream* os) { *os << "byte " << static_cast<int>(letter.byte); }
+
 class Cp1250LetterTest : public ::testing::TestWithParam<Letter> {};
 
 TEST_P(Cp1250LetterTest, ByteIsItsWindows1250Character) {

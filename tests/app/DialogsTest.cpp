@@ -46,6 +46,8 @@ struct PageQuestionCase {
     PageAnswer expected;
 };
 
+void PrintTo(const PageQuestionCase& c, std::ostream* os) { *os << c.name; }
+
 class PageQuestionTest : public ::testing::TestWithParam<PageQuestionCase> {};
 
 TEST_P(PageQuestionTest, AnswersAsTheUserChose) {
@@ -76,6 +78,8 @@ struct InputCase {
     std::function<void(QDialog&, QLineEdit&)> answer;
     QString expected;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 class InputBoxTest : public ::testing::TestWithParam<InputCase> {};
 
@@ -134,6 +138,8 @@ struct ErrorTextCase {
     QString message;
     QString shown;
 };
+
+void PrintTo(const ErrorTextCase& c, std::ostream* os) { *os << '"' << c.message.toStdString() << '"'; }
 
 class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
 

@@ -108,7 +108,7 @@ TEST_F(DocumentCommandTest, EachDialogStartsAtTheNameLastChosenInIt) {
 
 TEST_F(DocumentCommandTest, FailedSaveIsShownAndLeavesTheOldFileAndTheText) {
     writeFile(dir.file("doc.txt"), "previous version");
-    const QString text(200 * 1024, u'x');
+    const QString text = QStringLiteral("text that is larger than the limit ").repeated(8 * 1024);
     memo().setPlainText(text);
     {
         FileSizeLimit limit(64 * 1024);

@@ -13,6 +13,8 @@ struct BreakCase {
     QStringList lines;
 };
 
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
 class DocumentLinesTest : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(DocumentLinesTest, SplitsAtEveryKindOfLineBreak) { EXPECT_EQ(documentLines(GetParam().bytes), GetParam().lines); }

@@ -93,7 +93,7 @@ TEST_F(MemoEditorTest, EveryByteTakesOneColumn) {
         }
     }
     // The form feed and the soft hyphen would take no room on screen.
-    bytes += std::string(40, '\x0C') + std::string(40, '\xAD');
+    bytes += std::string(100, '\x0C') + std::string(100, '\xAD');
     memo.setLines(documentLines(bytes));
     QString shown;
     for (const QString& line : memo.displayLines()) {

@@ -74,6 +74,8 @@ struct PageCase {
     int questions;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class PaginationTest : public PrintCommandTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PaginationTest, AsksAfterEveryPageAndStopsOnlyOnNo) {
