@@ -8,8 +8,6 @@
 namespace morvanta {
 namespace {
 
-constexpr int TabColumns = 8;
-
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 int columnAfter(int column, QChar c) { return c == u'\t' ? (column / TabColumns + 1) * TabColumns : column + 1; }
@@ -43,7 +41,8 @@ QStringList readDisplayLines(const QTextDocument& document, std::optional<int> c
         const QString text = block.text();
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
-            QString line = text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+            const QTextLine screenLine = layout->lineAt(i);
+            QString line = text.mid(screenLine.textStart(), screenLine.textLength());
             lastIsEmpty = line.isEmpty();
             lines.append(columns ? withinColumns(line, *columns) : line);
         }

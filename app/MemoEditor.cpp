@@ -14,8 +14,6 @@
 namespace morvanta {
 namespace {
 
-constexpr int TabColumns = 8;
-
 QFont editorFont() {
     QFont font(QStringLiteral("Courier New"));
     font.setPixelSize(11);
