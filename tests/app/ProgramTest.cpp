@@ -27,7 +27,7 @@ protected:
 
     XvfbDisplay display;
     TempDir dir;
-    std::string printerFile = dir.file("lpt1.out");
+    std::string printerFile = dir.file("printer.out");
     std::unique_ptr<ChildProcess> program;
     std::string window;
 

@@ -26,7 +26,7 @@ TEST(IoErrorMessage, Table) {
 class PrinterPortOnFile : public testing::Test {
 protected:
     test::TempDir dir;
-    std::string sink = dir.file("lpt1.out");
+    std::string sink = dir.file("printer.out");
     PrinterPort port{sink};
 };
 

@@ -24,7 +24,7 @@ protected:
 
     TempDir dir;
     CurrentDirectory inDir{dir.path()};
-    std::string printerFile = dir.file("lpt1.out");
+    std::string printerFile = dir.file("printer.out");
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 

@@ -1,0 +1,136 @@
+// "lpt1" itself, as Wine resolves it through the prefix's dosdevices/lpt1
+// link. Each suite runs under with-wine-lpt1, which first points the link at
+// a fresh file, FIFO or directory, or takes it away, and names the link's
+// target in MORVANTA_LPT1_TARGET.
+#include "printer/IoError.h"
+#include "printer/Lpt1.h"
+#include "printer/PrintDocument.h"
+#include "support/FakeWindow.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace morvanta {
+namespace {
+
+using test::FakeWindow;
+
+// The settings' own sink must not matter here: Windows opens "lpt1".
+PrinterPort lpt1() { return PrinterPort(lpt1Device(Settings{{}, "C:\\no-such-dir\\sink"})); }
+
+std::string linkTarget() {
+    const char* target = std::getenv("MORVANTA_LPT1_TARGET");
+    if (target == nullptr) {
+        throw std::runtime_error("run under with-wine-lpt1, which links lpt1 and sets MORVANTA_LPT1_TARGET");
+    }
+    return target;
+}
+
+// A Polish page and a plain one: two passes, then one, each page fed.
+struct TwoPages {
+    FakeWindow window;
+    LayoutSettings layout{80, 136, 1, 0, 7};
+    const std::string firstPage = "Lodz\r-` `\r\n\f";
+    const std::string secondPage = "abc\r\n\f";
+
+    TwoPages() { window.lines = {"\xA3\xF3\x64\x9F", "abc"}; }
+};
+
+// What opening lpt1 fails with; code 0 when it opens.
+IoError openFailure() {
+    PrinterPort port = lpt1();
+    try {
+        port.open();
+    } catch (const IoError& error) {
+        return error;
+    }
+    return IoError(0);
+}
+
+TEST(Lpt1LinkedToFile, PrintArrivesExactlyPageByPage) {
+    std::string target = linkTarget();
+    test::writeFile(target, "an older and much longer content");
+    TwoPages doc;
+    std::vector<std::string> seen;
+    doc.window.answerPage = [&] {
+        seen.push_back(test::readFile(target));
+        return PageAnswer::yes;
+    };
+    PrinterPort port = lpt1();
+    printDocument(port, doc.window, doc.layout, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{doc.firstPage, doc.firstPage + doc.secondPage}));
+    EXPECT_EQ(test::readFile(target), doc.firstPage + doc.secondPage);
+}
+
+// The read end of the FIFO, opened before the port so that nothing written
+// is lost when the port closes.
+class FifoReadEnd {
+public:
+    explicit FifoReadEnd(const std::string& name)
+        : handle_(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            throw std::runtime_error("cannot open " + name + " for reading");
+        }
+    }
+    FifoReadEnd(const FifoReadEnd&) = delete;
+    FifoReadEnd& operator=(const FifoReadEnd&) = delete;
+    ~FifoReadEnd() { CloseHandle(handle_); }
+
+    // Up to `count` bytes, fewer only when the writer has gone.
+    std::string read(std::size_t count) {
+        std::string bytes(count, '\0');
+        std::size_t got = 0;
+        DWORD chunk = 0;
+        while (got < count &&
+               ReadFile(handle_, bytes.data() + got, static_cast<DWORD>(count - got), &chunk, nullptr) &&
+               chunk > 0) {
+            got += chunk;
+        }
+        bytes.resize(got);
+        return bytes;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
+    FifoReadEnd reader(linkTarget());
+    TwoPages doc;
+    std::vector<std::string> pages;
+    doc.window.answerPage = [&] {
+        pages.push_back(reader.read(pages.empty() ? doc.firstPage.size() : doc.secondPage.size()));
+        return PageAnswer::yes;
+    };
+    PrinterPort port = lpt1();
+    printDocument(port, doc.window, doc.layout, false);
+    EXPECT_EQ(pages, (std::vector<std::string>{doc.firstPage, doc.secondPage}));
+    EXPECT_EQ(reader.read(1), "") << "bytes after the last page";
+}
+
+TEST(Lpt1WithoutLink, OpenFailsWithFileNotFound) {
+    IoError error = openFailure();
+    EXPECT_EQ(error.code(), io_code::FileNotFound);
+    EXPECT_STREQ(error.what(), "File not found");
+    FakeWindow window;
+    window.lines = {"a"};
+    PrinterPort port = lpt1();
+    EXPECT_THROW(printDocument(port, window, {0, 0, 1, 0, 0}, false), IoError);
+    EXPECT_EQ(window.pageQuestions, 0);
+}
+
+TEST(Lpt1LinkedToDirectory, OpenFailsWithFileAccessDenied) {
+    IoError error = openFailure();
+    EXPECT_EQ(error.code(), io_code::AccessDenied);
+    EXPECT_STREQ(error.what(), "File access denied");
+}
+
+}  // namespace
+}  // namespace morvanta
