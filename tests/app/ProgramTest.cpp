@@ -37,7 +37,9 @@ protected:
         window = waitForWindow(MainWindowTitle);
     }
 
-    void startProgram() { program = std::make_unique<ChildProcess>(std::vector<std::string>{MORVANTA_PROGRAM}, dir.path()); }
+    void startProgram() {
+        program = std::make_unique<ChildProcess>(std::vector<std::string>{MORVANTA_PROGRAM}, dir.path());
+    }
 
     static void xdotool(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "xdotool");
@@ -125,16 +127,13 @@ protected:
         });
         return bytes;
     }
-
 };
 
 TEST_F(ProgramTest, PrintsTypedTextPageByPage) {
     start("col_nr=80\ncol_cn=136\nrow_nr=2\nrow_cn=60\npix_pc=7\n");
     clickIntoEditor();
-    const std::string paragraph =
-        "Each screen line of the editor is one printed line, so the text wraps here exactly where the "
-        "printer ends its line.";
-    type(paragraph);
+    type("Each screen line of the editor is one printed line, so the text wraps here exactly where the "
+         "printer ends its line.");
     // The hidden TEST menu takes Ctrl+A, so nothing is selected and replaced.
     press("ctrl+a");
     press("Return");
@@ -142,14 +141,12 @@ TEST_F(ProgramTest, PrintsTypedTextPageByPage) {
     choose(File, 2);
     waitForFocus("^Confirm$");
     press("Return");
-    EXPECT_EQ(waitForPrinted("Each screen line of the editor is one printed line, so the text wraps here \r\n"
-                             "exactly where the printer ends its line.\r\n"
-                             "\f"
-                             "End\r\n"),
-              "Each screen line of the editor is one printed line, so the text wraps here \r\n"
-              "exactly where the printer ends its line.\r\n"
-              "\f"
-              "End\r\n");
+    const std::string expected =
+        "Each screen line of the editor is one printed line, so the text wraps here \r\n"
+        "exactly where the printer ends its line.\r\n"
+        "\f"
+        "End\r\n";
+    EXPECT_EQ(waitForPrinted(expected), expected);
 }
 
 TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {

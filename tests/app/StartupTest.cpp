@@ -49,6 +49,9 @@ TEST_F(StartupTest, BadValueIsShownAndLeavesTheDesignedWidths) {
 }
 
 TEST_F(StartupTest, PortNamedBeforeABadValueIsUsed) {
+    // A window before it leaves the port at another file, so that a port
+    // left unbound never reaches a real printer.
+    makeWindow(StandardLayout + std::string("lpt1=") + dir.file("elsewhere.out"));
     makeWindow("lpt1=" + printerFile + "\ncol_nr=eighty\n");
     form->show();
     type("abc");

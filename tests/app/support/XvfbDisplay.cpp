@@ -37,6 +37,8 @@ XvfbDisplay::XvfbDisplay() {
     }
     name_ = ":" + number;
     setenv("DISPLAY", name_.c_str(), 1);
+    // Qt programs draw on it, whatever platform the environment chose.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
 }  // namespace morvanta::test
