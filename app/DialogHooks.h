@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ErrorBox.h"
+#include "app/FileDialogs.h"
+#include "app/InputBox.h"
+#include "app/PageQuestion.h"
+#include "app/PlainMessageBox.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace morvanta {
+
+// Every dialog the main window opens, by default the real ones. Tests put
+// their own answers in their place.
+struct DialogHooks {
+    std::function<void(QWidget*, const QString& text)> errorBox = showErrorBox;
+    std::function<void(QWidget*, const QString& text)> messageBox = showPlainMessage;
+    std::function<PageAnswer(QWidget*)> pageQuestion = askNextPage;
+    std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
+        inputBox = runInputBox;
+    std::function<QString(QWidget*, const QString& startName)> openDialog = chooseFileToOpen;
+    std::function<QString(QWidget*, const QString& startName)> saveDialog = chooseFileToSave;
+};
+
+}  // namespace morvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+namespace morvanta {
+
+// The largest document the editor takes, in bytes: some thousand printed
+// pages, and still quick to lay out.
+inline constexpr std::size_t MemoCapacity = 4 * 1024 * 1024;
+
+// The whole file. Throws DocumentError when it cannot be read or is larger
+// than the editor takes.
+std::string readDocumentFile(const QString& fileName);
+
+// Replaces the file with `bytes`. A regular file is replaced only once all of
+// them are written, so a failed save leaves the old one whole; a device or
+// pipe is written in place. Throws DocumentError.
+void writeDocumentFile(const QString& fileName, const std::string& bytes);
+
+}  // namespace morvanta

@@ -1,0 +1,46 @@
+#include "app/FormShell.h"
+
+#include "app/Cp1250.h"
+#include "app/MemoEditor.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include <algorithm>
+
+namespace morvanta {
+namespace {
+
+int widgetSize(std::int32_t pixels) { return std::clamp<std::int32_t>(pixels, 0, QWIDGETSIZE_MAX); }
+
+}  // namespace
+
+FormShell::FormShell(QMainWindow& window, MemoEditor& memo, const DialogHooks& dialogs)
+    : window_(window), memo_(memo), dialogs_(dialogs) {}
+
+void FormShell::setEditorWidth(std::int32_t pixels) { memo_.resize(widgetSize(pixels), memo_.height()); }
+
+std::int32_t FormShell::editorWidth() const { return memo_.width(); }
+
+void FormShell::setWindowWidth(std::int32_t pixels) { window_.resize(widgetSize(pixels), window_.height()); }
+
+void FormShell::showMessage(const std::string& text) { dialogs_.messageBox(&window_, cp1250::decode(text)); }
+
+void FormShell::requestTermination() {
+    // Posted, so that it ends the program once the message loop runs.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayLines().size()); }
+
+std::string FormShell::displayLine(int index) const { return cp1250::encode(memo_.displayLines().at(index)); }
+
+PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
+
+std::string FormShell::inputBox(const std::string& caption, const std::string& prompt,
+                                const std::string& initialText) {
+    return cp1250::encode(dialogs_.inputBox(&window_, cp1250::decode(caption), cp1250::decode(prompt),
+                                            cp1250::decode(initialText)));
+}
+
+}  // namespace morvanta

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/DialogHooks.h"
+#include "app/FormShell.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace morvanta {
+
+class MemoEditor;
+class TForm2;
+
+// The main window: the editor whose lines are the printer's lines, and the
+// menu that runs every command. An error that leaves a command is shown in
+// the error box, and the window goes on as it was.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Reads the settings before the window is first shown.
+    explicit TForm1(DialogHooks dialogs = {});
+
+    void setAboutWindow(TForm2& about);
+
+    void FormCreate();
+    void Open1Click();
+    void Save1Click();
+    void Print1Click();
+    void normal1Click();
+    void condensed1Click();
+    void polish1Click();
+    void N11Click();
+    void About1Click();
+
+    MemoEditor* Memo1;
+    QMenu* File1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* Print1;
+    QMenu* Characters1;
+    QAction* normal1;
+    QAction* condensed1;
+    QAction* polish1;
+    QMenu* TEST1;
+    QAction* N11;
+    QAction* N21;
+    QMenu* Help1;
+    QAction* About1;
+
+private:
+    void createMenu();
+    QMenu* addMenu(const char* name, const char* caption);
+    QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+    void runCommand(void (TForm1::*command)());
+    void wrapForPitch();
+
+    DialogHooks dialogs_;
+    FormShell shell_;
+    TForm2* about_ = nullptr;
+    QString openDialogName_;
+    QString saveDialogName_;
+};
+
+}  // namespace morvanta

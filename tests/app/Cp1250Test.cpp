@@ -1,0 +1,71 @@
+#include "app/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace morvanta {
+namespace {
+
+std::string everyByte() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+TEST(Cp1250Test, EveryByteComesBackFromItsCharacter) {
+    QString text = cp1250::decode(everyByte());
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(cp1250::encode(text), everyByte());
+    for (QChar c : text) {
+        EXPECT_TRUE(cp1250::canEncode(c)) << static_cast<int>(c.unicode());
+    }
+}
+
+struct Letter {
+    unsigned char byte;
+    char16_t character;
+};
+
+void PrintTo(const Letter& letter, std::ostream* os) { *os << "byte " << static_cast<int>(letter.byte); }
+
+class Cp1250LetterTest : public ::testing::TestWithParam<Letter> {};
+
+TEST_P(Cp1250LetterTest, ByteIsItsWindows1250Character) {
+    const char byte = static_cast<char>(GetParam().byte);
+    EXPECT_EQ(cp1250::decode(std::string(1, byte)), QString(QChar(GetParam().character)));
+    EXPECT_EQ(cp1250::encode(QString(QChar(GetParam().character))), std::string(1, byte));
+}
+
+// The eighteen Polish letters, then bytes where Windows-1250 differs from
+// ISO 8859-2 or Latin-1, and the undefined ones.
+INSTANTIATE_TEST_SUITE_P(Letters, Cp1250LetterTest,
+                         ::testing::Values(Letter{0xEA, u'ę'}, Letter{0xF3, u'ó'}, Letter{0xB9, u'ą'},
+                                           Letter{0x9C, u'ś'}, Letter{0xB3, u'ł'}, Letter{0xBF, u'ż'},
+                                           Letter{0x9F, u'ź'}, Letter{0xE6, u'ć'}, Letter{0xF1, u'ń'},
+                                           Letter{0xCA, u'Ę'}, Letter{0xD3, u'Ó'}, Letter{0xA5, u'Ą'},
+                                           Letter{0x8C, u'Ś'}, Letter{0xA3, u'Ł'}, Letter{0xAF, u'Ż'},
+                                           Letter{0x8F, u'Ź'}, Letter{0xC6, u'Ć'}, Letter{0xD1, u'Ń'},
+                                           Letter{0x80, u'€'}, Letter{0xB1, u'±'}, Letter{0xA0, u'\u00A0'},
+                                           Letter{0x81, u'\u0081'}, Letter{0x98, u'\u0098'},
+                                           Letter{0x00, u'\u0000'}, Letter{0x09, u'\t'}));
+
+// They would take no room on screen, but a column on paper.
+TEST(Cp1250Test, FormFeedAndSoftHyphenHaveVisibleStandIns) {
+    EXPECT_EQ(cp1250::decode("\x0C"), QString(QChar(u'\u2640')));
+    EXPECT_EQ(cp1250::decode("\xAD"), QString(QChar(u'\u2011')));
+    EXPECT_EQ(cp1250::encode(QString(QChar(u'\u2640'))), "\x0C");
+    EXPECT_EQ(cp1250::encode(QString(QChar(u'\u2011'))), "\xAD");
+    EXPECT_FALSE(cp1250::canEncode(QChar(u'\u00AD')));
+}
+
+TEST(Cp1250Test, CharactersWithoutAByteBecomeQuestionMarks) {
+    const QString text = QString::fromUtf8("żółw Жук ✓ \xF0\x9F\x98\x80!");
+    EXPECT_EQ(cp1250::keepEncodable(text), QString::fromUtf8("żółw ??? ? ?!"));
+    EXPECT_EQ(cp1250::encode(text), "\xBF\xF3\xB3w ??? ? ?!");
+}
+
+}  // namespace
+}  // namespace morvanta

@@ -1,0 +1,223 @@
+#include "app/ErrorBox.h"
+#include "app/FileDialogs.h"
+#include "app/InputBox.h"
+#include "app/PageQuestion.h"
+#include "app/PlainMessageBox.h"
+#include "app/support/ModalDialog.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace morvanta {
+namespace {
+using test::whenModalShown;
+
+QStringList buttonTexts(QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons()) {
+        texts.append(button->text());
+    }
+    return texts;
+}
+
+QAbstractButton* buttonCalled(QMessageBox& box, const QString& text) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+struct PageQuestionCase {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    PageAnswer expected;
+};
+
+void PrintTo(const PageQuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class PageQuestionTest : public ::testing::TestWithParam<PageQuestionCase> {};
+
+TEST_P(PageQuestionTest, AnswersAsTheUserChose) {
+    whenModalShown([](QWidget* dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box.windowTitle(), "Confirm");
+        EXPECT_EQ(box.text(), "Nastepna strona/ next page?");
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(buttonTexts(box), QStringList({"&Yes", "&No"}));
+        EXPECT_EQ(box.defaultButton()->text(), "&Yes");
+        GetParam().answer(box);
+    });
+    EXPECT_EQ(askNextPage(nullptr), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PageQuestionTest,
+    ::testing::Values(
+        PageQuestionCase{"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, PageAnswer::yes},
+        PageQuestionCase{"Yes", [](QMessageBox& box) { buttonCalled(box, "&Yes")->click(); }, PageAnswer::yes},
+        PageQuestionCase{"No", [](QMessageBox& box) { buttonCalled(box, "&No")->click(); }, PageAnswer::no},
+        PageQuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, PageAnswer::no},
+        PageQuestionCase{"TitleBarClose", [](QMessageBox& box) { box.close(); }, PageAnswer::closed}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+struct InputCase {
+    const char* name;
+    std::function<void(QDialog&, QLineEdit&)> answer;
+    QString expected;
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class InputBoxTest : public ::testing::TestWithParam<InputCase> {};
+
+void clickButton(QDialog& box, QDialogButtonBox::StandardButton which) {
+    box.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+TEST_P(InputBoxTest, ReturnsTheTextOrOnCancelTheInitialOne) {
+    whenModalShown([](QWidget* dialog) {
+        auto& box = *qobject_cast<QDialog*>(dialog);
+        auto& field = *box.findChild<QLineEdit*>();
+        EXPECT_EQ(box.windowTitle(), "------TEST--------");
+        EXPECT_EQ(box.findChild<QLabel*>()->text(), "wyslij kod/ send code");
+        EXPECT_EQ(field.text(), "10");
+        EXPECT_EQ(field.selectedText(), "10");
+        EXPECT_EQ(field.maxLength(), 255);
+        GetParam().answer(box, field);
+    });
+    EXPECT_EQ(runInputBox(nullptr, "------TEST--------", "wyslij kod/ send code", "10"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, InputBoxTest,
+    ::testing::Values(InputCase{"TypedThenOk",
+                                [](QDialog& box, QLineEdit& field) {
+                                    QTest::keyClicks(&field, "27");
+                                    clickButton(box, QDialogButtonBox::Ok);
+                                },
+                                "27"},
+                      InputCase{"TypedThenEnter",
+                                [](QDialog&, QLineEdit& field) {
+                                    QTest::keyClicks(&field, "$1B");
+                                    QTest::keyClick(&field, Qt::Key_Return);
+                                },
+                                "$1B"},
+                      InputCase{"OkUntouched", [](QDialog& box, QLineEdit&) { clickButton(box, QDialogButtonBox::Ok); },
+                                "10"},
+                      InputCase{"TypedThenCancel",
+                                [](QDialog& box, QLineEdit& field) {
+                                    QTest::keyClicks(&field, "27");
+                                    clickButton(box, QDialogButtonBox::Cancel);
+                                },
+                                "10"},
+                      InputCase{"Escape", [](QDialog& box, QLineEdit&) { QTest::keyClick(&box, Qt::Key_Escape); },
+                                "10"},
+                      InputCase{"TitleBarClose", [](QDialog& box, QLineEdit&) { box.close(); }, "10"},
+                      InputCase{"TooLong",
+                                [](QDialog& box, QLineEdit& field) {
+                                    QTest::keyClicks(&field, QString(300, u'9'));
+                                    clickButton(box, QDialogButtonBox::Ok);
+                                },
+                                QString(255, u'9')}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+struct ErrorTextCase {
+    QString message;
+    QString shown;
+};
+
+void PrintTo(const ErrorTextCase& c, std::ostream* os) { *os << '"' << c.message.toStdString() << '"'; }
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsAPeriodAfterACharacterThatSortsAfterIt) {
+    EXPECT_EQ(errorBoxText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
+                         ::testing::Values(ErrorTextCase{"File not found", "File not found."},
+                                           ErrorTextCase{"Can not load morvanta.ini!", "Can not load morvanta.ini!"},
+                                           ErrorTextCase{"Done.", "Done."}, ErrorTextCase{"a-b-", "a-b-"},
+                                           ErrorTextCase{"x,", "x,"}, ErrorTextCase{"x/", "x/."},
+                                           ErrorTextCase{"''", "''"}, ErrorTextCase{"1", "1."},
+                                           ErrorTextCase{QString::fromUtf8("żółw"), QString::fromUtf8("żółw.")},
+                                           ErrorTextCase{"", ""}));
+
+TEST(MessageBoxTest, ErrorBoxHasTheStopIconAndOneOk) {
+    whenModalShown([](QWidget* dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box.windowTitle(), "Morvanta_PL (A)");
+        EXPECT_EQ(box.text(), "File not found.");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box.buttons().size(), 1);
+        box.button(QMessageBox::Ok)->click();
+    });
+    showErrorBox(nullptr, "File not found.");
+}
+
+TEST(MessageBoxTest, PlainMessageHasNoIconAndOneOk) {
+    whenModalShown([](QWidget* dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box.windowTitle(), "Morvanta_PL (A)");
+        EXPECT_EQ(box.text(), "Can not load morvanta.ini!");
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box.buttons().size(), 1);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    showPlainMessage(nullptr, "Can not load morvanta.ini!");
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    QString existing = QString::fromStdString(dir.file("existing.txt"));
+    void SetUp() override { test::writeFile(dir.file("existing.txt"), "text"); }
+};
+
+TEST_F(FileDialogTest, OpenDialogStartsAtTheNameGivenAndReturnsTheChosenFile) {
+    whenModalShown([&](QWidget* dialog) {
+        auto& files = *qobject_cast<QFileDialog*>(dialog);
+        EXPECT_EQ(files.objectName(), "OpenDialog1");
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(files.selectedFiles(), QStringList({existing}));
+        static_cast<QDialog&>(files).accept();
+    });
+    EXPECT_EQ(chooseFileToOpen(nullptr, existing), existing);
+}
+
+TEST_F(FileDialogTest, CancelledDialogReturnsNoName) {
+    whenModalShown([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
+    EXPECT_EQ(chooseFileToOpen(nullptr, existing), QString());
+    whenModalShown([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
+    EXPECT_EQ(chooseFileToSave(nullptr, existing), QString());
+}
+
+TEST_F(FileDialogTest, SaveDialogReplacesAFileWithoutAsking) {
+    whenModalShown([&](QWidget* dialog) {
+        auto& files = *qobject_cast<QFileDialog*>(dialog);
+        EXPECT_EQ(files.objectName(), "SaveDialog1");
+        EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(files.selectedFiles(), QStringList({existing}));
+        EXPECT_TRUE(files.defaultSuffix().isEmpty());
+        static_cast<QDialog&>(files).accept();
+    });
+    EXPECT_EQ(chooseFileToSave(nullptr, existing), existing);
+}
+
+}  // namespace
+}  // namespace morvanta

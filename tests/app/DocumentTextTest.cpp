@@ -1,0 +1,50 @@
+#include "app/DocumentText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace morvanta {
+namespace {
+
+struct BreakCase {
+    const char* name;
+    std::string bytes;
+    QStringList lines;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentLinesTest : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(DocumentLinesTest, SplitsAtEveryKindOfLineBreak) { EXPECT_EQ(documentLines(GetParam().bytes), GetParam().lines); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, DocumentLinesTest,
+    ::testing::Values(BreakCase{"CrLf", "ab\r\ncd", {"ab", "cd"}}, BreakCase{"Lf", "ab\ncd", {"ab", "cd"}},
+                      BreakCase{"Cr", "ab\rcd", {"ab", "cd"}},
+                      BreakCase{"CrBeforeCrLf", "ab\r\r\ncd", {"ab", "", "cd"}},
+                      BreakCase{"LfCr", "ab\n\rcd", {"ab", "", "cd"}},
+                      BreakCase{"TrailingBreak", "ab\r\n", {"ab", ""}}, BreakCase{"Empty", "", {""}},
+                      BreakCase{"OnlyABreak", "\n", {"", ""}}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST(DocumentBytesTest, JoinsWithCrLfAndAddsNothingAtTheEnd) {
+    EXPECT_EQ(documentBytes({"ab", "", "cd"}), "ab\r\n\r\ncd");
+    EXPECT_EQ(documentBytes({"ab", ""}), "ab\r\n");
+    EXPECT_EQ(documentBytes({""}), "");
+}
+
+TEST(DocumentBytesTest, EveryOtherByteSurvivesTheRoundTrip) {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n') {
+            bytes.push_back(static_cast<char>(byte));
+        }
+    }
+    const std::string document = bytes + "\r\n" + bytes;
+    EXPECT_EQ(documentBytes(documentLines(document)), document);
+}
+
+}  // namespace
+}  // namespace morvanta

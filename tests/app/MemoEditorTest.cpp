@@ -1,0 +1,181 @@
+#include "app/DocumentText.h"
+#include "app/MemoEditor.h"
+#include "app/support/Typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace morvanta {
+namespace {
+using test::typeInto;
+
+QString paragraph(int words) {
+    static const QStringList vocabulary = {"drukarka", "igłowa", "tekst", "papier", "wiersz", "znak",
+                                           "strona",   "a",      "źdźbło", "ołówek", "gąsienica"};
+    QStringList text;
+    for (int i = 0; i < words; ++i) {
+        text.append(vocabulary[(i * 7) % vocabulary.size()]);
+    }
+    return text.join(u' ');
+}
+
+QStringList wordsOf(const QString& text) { return text.split(u' ', Qt::SkipEmptyParts); }
+
+// Every screen line holds at most `columns` characters and ends between
+// words, and the next word would not have fitted on it.
+void expectWrappedAt(const QStringList& lines, int columns, const QString& text) {
+    ASSERT_FALSE(lines.isEmpty());
+    QStringList words;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i].size(), columns) << lines[i].toStdString();
+        if (i + 1 < lines.size()) {
+            const QString nextWord = wordsOf(lines[i + 1]).value(0);
+            EXPECT_GT(lines[i].trimmed().size() + 1 + nextWord.size(), columns) << lines[i].toStdString();
+        }
+        words += wordsOf(lines[i]);
+    }
+    EXPECT_EQ(words, wordsOf(text));
+}
+
+class MemoEditorTest : public ::testing::Test {
+protected:
+    MemoEditor memo;
+
+    void SetUp() override { memo.resize(567, 273); }
+};
+
+TEST_F(MemoEditorTest, WrapsBetweenWordsAtTheColumnCount) {
+    for (int columns : {80, 136, 17}) {
+        memo.wrapAtColumns(columns);
+        memo.setPlainText(paragraph(120));
+        expectWrappedAt(memo.displayLines(), columns, paragraph(120));
+    }
+}
+
+TEST_F(MemoEditorTest, WrapsAtTheColumnCountWhateverTheFontsAdvance) {
+    for (int pixels : {9, 13, 17}) {
+        QFont font = memo.font();
+        font.setPixelSize(pixels);
+        memo.setFont(font);
+        memo.wrapAtColumns(80);
+        memo.setPlainText(paragraph(120));
+        expectWrappedAt(memo.displayLines(), 80, paragraph(120));
+    }
+}
+
+TEST_F(MemoEditorTest, BreaksAWordLongerThanTheLine) {
+    memo.wrapAtColumns(80);
+    memo.setPlainText(QString(200, u'x'));
+    EXPECT_EQ(memo.displayLines(), QStringList({QString(80, u'x'), QString(80, u'x'), QString(40, u'x')}));
+}
+
+TEST_F(MemoEditorTest, ReWrapsAtOnceWhenTheColumnCountChanges) {
+    memo.wrapAtColumns(80);
+    memo.setPlainText(paragraph(30));
+    const auto normal = memo.displayLines().size();
+    memo.wrapAtColumns(136);
+    EXPECT_LT(memo.displayLines().size(), normal);
+    expectWrappedAt(memo.displayLines(), 136, paragraph(30));
+}
+
+TEST_F(MemoEditorTest, EveryByteTakesOneColumn) {
+    memo.wrapAtColumns(80);
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\t' && byte != '\n' && byte != '\r' && byte != ' ') {
+            bytes.push_back(static_cast<char>(byte));
+        }
+    }
+    // The form feed and the soft hyphen would take no room on screen.
+    bytes += std::string(100, '\x0C') + std::string(100, '\xAD');
+    memo.setLines(documentLines(bytes));
+    QString shown;
+    for (const QString& line : memo.displayLines()) {
+        EXPECT_LE(line.size(), 80);
+        shown += line;
+    }
+    EXPECT_EQ(shown, documentLines(bytes).constFirst());
+}
+
+TEST_F(MemoEditorTest, BlanksHangingPastTheLineAreNotPartOfIt) {
+    memo.wrapAtColumns(80);
+    const QString text = QString(78, u'a') + QString(10, u' ') + "next";
+    memo.setPlainText(text);
+    EXPECT_EQ(memo.displayLines(), QStringList({QString(78, u'a') + "  ", "next"}));
+}
+
+TEST_F(MemoEditorTest, TabsAdvanceToTheNextMultipleOfEightColumns) {
+    memo.wrapAtColumns(80);
+    memo.setPlainText("\tX\nabc\tX\n" + QString(79, u'a') + "\tX\n" + QString(75, u'a') + "\t\tX");
+    const qreal advance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
+    for (int block : {0, 1}) {
+        const QTextBlock line = memo.document()->findBlockByNumber(block);
+        EXPECT_NEAR(line.layout()->lineAt(0).cursorToX(line.text().indexOf(u'X')), 8 * advance, 0.5);
+    }
+    EXPECT_EQ(memo.displayLines(), QStringList({"\tX", "abc\tX", QString(79, u'a') + "\t", "X",
+                                                QString(75, u'a') + "\t", "X"}));
+}
+
+TEST_F(MemoEditorTest, DisplayLinesLeaveOutALastEmptyLine) {
+    memo.wrapAtColumns(80);
+    memo.setPlainText("");
+    EXPECT_TRUE(memo.displayLines().isEmpty());
+    memo.setPlainText("one line\n");
+    EXPECT_EQ(memo.displayLines(), QStringList({"one line"}));
+    memo.setPlainText("one\n\ntwo\n\n");
+    EXPECT_EQ(memo.displayLines(), QStringList({"one", "", "two", ""}));
+}
+
+TEST_F(MemoEditorTest, ALargeDocumentIsReadWhole) {
+    memo.wrapAtColumns(80);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        lines.append(paragraph(20));
+    }
+    memo.setLines(lines);
+    EXPECT_EQ(memo.displayLines().size(), 3000 * 2);
+    EXPECT_EQ(memo.displayLines().constLast().size(), paragraph(20).size() - memo.displayLines().constFirst().size());
+}
+
+TEST_F(MemoEditorTest, KeepsNoBreakSpacesInItsLines) {
+    const QStringList lines = {QString::fromUtf8("a\u00A0b"), QString::fromUtf8("\u00A0")};
+    memo.setLines(lines);
+    EXPECT_EQ(memo.lines(), lines);
+}
+
+TEST_F(MemoEditorTest, FullLineIsVisibleWithoutClipping) {
+    memo.wrapAtColumns(80);
+    memo.show();
+    memo.setPlainText(QString(80, u'm'));
+    memo.moveCursor(QTextCursor::End);
+    EXPECT_EQ(memo.displayLines().size(), 1);
+    EXPECT_LE(memo.cursorRect().right(), memo.viewport()->width());
+    EXPECT_EQ(memo.horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(MemoEditorTest, TypedCharactersOutsideTheCodePageBecomeQuestionMarks) {
+    typeInto(&memo, QString::fromUtf8("Łódź Жук"));
+    EXPECT_EQ(memo.lines(), QStringList({QString::fromUtf8("Łódź ???")}));
+}
+
+TEST_F(MemoEditorTest, PastedTextKeepsItsLinesAndLosesWhatThePrinterCannotShow) {
+    QApplication::clipboard()->setText(QString::fromUtf8("żółw\r\nЖ\rkot\n✓"));
+    memo.paste();
+    EXPECT_EQ(memo.lines(), QStringList({QString::fromUtf8("żółw"), "?", "kot", "?"}));
+}
+
+TEST_F(MemoEditorTest, CopiedTextKeepsNoBreakSpaces) {
+    memo.setLines({QString::fromUtf8("a\u00A0b"), "c"});
+    memo.selectAll();
+    memo.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("a\u00A0b\nc"));
+}
+
+}  // namespace
+}  // namespace morvanta

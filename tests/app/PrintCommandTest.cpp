@@ -1,0 +1,118 @@
+#include "app/support/WindowTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvanta::test {
+namespace {
+
+// The printed lines, split at their line feeds, each without its CR LF.
+std::vector<std::string> printedLines(const std::string& stream) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = stream.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(stream.substr(start, end - start));
+    }
+    EXPECT_EQ(start, stream.size()) << "bytes after the last line";
+    return lines;
+}
+
+class PrintCommandTest : public WindowTest {};
+
+TEST_F(PrintCommandTest, ParagraphWrappedOnThreeLinesPrintsAsThree) {
+    makeWindow();
+    const std::string text =
+        "The printer gets the lines exactly as the editor shows them, so each one ends where the screen line "
+        "ends and never holds more characters than the printer's line, which the settings file gives for "
+        "both pitches.";
+    type(QString::fromStdString(text));
+    choose("Print1");
+    const auto lines = printedLines(printed());
+    ASSERT_EQ(lines.size(), 3u);
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(PrintCommandTest, TextEndingInALineBreakHasNoExtraLine) {
+    makeWindow();
+    type("abc\n");
+    choose("Print1");
+    EXPECT_EQ(printed(), "abc\r\n");
+}
+
+TEST_F(PrintCommandTest, EmptyEditorWritesNothing) {
+    makeWindow();
+    choose("Print1");
+    EXPECT_TRUE(std::filesystem::exists(printerFile));
+    EXPECT_EQ(printed(), "");
+}
+
+TEST_F(PrintCommandTest, PolishParagraphIsPrintedWithItsMarksStruckOver) {
+    makeWindow(settingsText("col_nr=20\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n"));
+    type(QString::fromUtf8("Zażółć gęślą jaźń, ŁÓDŹ i ŚĆIEŻKA\nnic"));
+    choose("Print1");
+    EXPECT_EQ(printed(),
+              "Zazolc gesla jazn, \r"
+              "  ~`/`  ,` ,   ``  \r\n"
+              "LODZ i SCIEZKA\r"
+              "-` ^   ^^  -  \r\n"
+              "nic\r\n");
+}
+
+struct PageCase {
+    const char* name;
+    std::vector<PageAnswer> answers;
+    std::string printed;
+    int questions;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class PaginationTest : public PrintCommandTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PaginationTest, AsksAfterEveryPageAndStopsOnlyOnNo) {
+    makeWindow(settingsText("col_nr=80\ncol_cn=136\nrow_nr=3\nrow_cn=60\npix_pc=7\n"));
+    type("1\n2\n3\n4\n5\n6\n7");
+    dialogs.pageAnswers.assign(GetParam().answers.begin(), GetParam().answers.end());
+    choose("Print1");
+    EXPECT_EQ(printed(), GetParam().printed);
+    EXPECT_EQ(dialogs.pageQuestions, GetParam().questions);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PaginationTest,
+    ::testing::Values(
+        PageCase{"Yes", {PageAnswer::yes, PageAnswer::yes}, "1\r\n2\r\n3\r\n\f4\r\n5\r\n6\r\n\f7\r\n", 2},
+        PageCase{"No", {PageAnswer::no}, "1\r\n2\r\n3\r\n\f", 1},
+        PageCase{"YesThenNo", {PageAnswer::yes, PageAnswer::no}, "1\r\n2\r\n3\r\n\f4\r\n5\r\n6\r\n\f", 2},
+        PageCase{"Closed", {PageAnswer::closed, PageAnswer::closed},
+                 "1\r\n2\r\n3\r\n\f4\r\n5\r\n6\r\n\f7\r\n", 2}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST_F(PrintCommandTest, CondensedPitchUsesItsOwnPageLength) {
+    makeWindow(settingsText("col_nr=80\ncol_cn=136\nrow_nr=3\nrow_cn=2\npix_pc=7\n"));
+    type("1\n2\n3");
+    choose("condensed1");
+    choose("Print1");
+    EXPECT_EQ(printed(), "1\r\n2\r\n\f3\r\n");
+}
+
+TEST_F(PrintCommandTest, MissingPortIsShownAndTheTextStays) {
+    makeWindow(StandardLayout + std::string("lpt1=") + dir.file("no/such/port"));
+    type("keep me");
+    choose("Print1");
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"File not found."});
+    EXPECT_EQ(memo().toPlainText(), "keep me");
+}
+
+}  // namespace
+}  // namespace morvanta::test

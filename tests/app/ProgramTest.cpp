@@ -1,0 +1,179 @@
+#include "app/support/ChildProcess.h"
+#include "app/support/XvfbDisplay.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace morvanta::test {
+namespace {
+using namespace std::chrono_literals;
+
+// The real program on a display of its own, driven through its menus with
+// the keyboard and mouse as a user would, printing into a file.
+class ProgramTest : public ::testing::Test {
+protected:
+    enum Menu { File, Characters };
+    static constexpr char MainWindowTitle[] = "^Morvanta_PL \\(A\\)$";
+
+    XvfbDisplay display;
+    TempDir dir;
+    std::string printerFile = dir.file("printer.out");
+    std::unique_ptr<ChildProcess> program;
+    std::string window;
+
+    void start(const std::string& layout) {
+        writeFile(dir.file("morvanta.ini"), layout + "lpt1=" + printerFile + "\n");
+        startProgram();
+        window = waitForWindow(MainWindowTitle);
+    }
+
+    void startProgram() {
+        program = std::make_unique<ChildProcess>(std::vector<std::string>{MORVANTA_PROGRAM}, dir.path());
+    }
+
+    static void xdotool(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        EXPECT_EQ(runCommand(arguments).status, 0) << arguments[1];
+    }
+
+    // The visible windows whose title matches the pattern.
+    static std::vector<std::string> windowsNamed(const std::string& pattern) {
+        CommandResult found = runCommand({"xdotool", "search", "--onlyvisible", "--name", pattern});
+        std::vector<std::string> ids;
+        std::istringstream lines(found.output);
+        for (std::string id; std::getline(lines, id);) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    static bool eventually(const std::function<bool()>& condition) {
+        for (auto giveUp = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < giveUp;
+             std::this_thread::sleep_for(50ms)) {
+            if (condition()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static std::string waitForWindow(const std::string& pattern) {
+        std::vector<std::string> ids;
+        EXPECT_TRUE(eventually([&] { return !(ids = windowsNamed(pattern)).empty(); })) << "no window " << pattern;
+        return ids.empty() ? std::string() : ids.front();
+    }
+
+    // Waits for the window to be shown and to take the keyboard, so that no
+    // key typed goes elsewhere.
+    static void waitForFocus(const std::string& pattern) { waitForFocusOn(waitForWindow(pattern)); }
+
+    static void waitForFocusOn(const std::string& id) {
+        EXPECT_TRUE(eventually([&] { return runCommand({"xdotool", "getwindowfocus", "-f"}).output == id + "\n"; }))
+            << "window " << id << " takes no keys";
+    }
+
+    static void waitUntilGone(const std::string& pattern) {
+        EXPECT_TRUE(eventually([&] { return windowsNamed(pattern).empty(); })) << "window " << pattern << " stays";
+    }
+
+    void clickIntoEditor() {
+        xdotool({"mousemove", "--window", window, "200", "150", "click", "1"});
+        waitForFocusOn(window);
+    }
+
+    static void type(const std::string& text) { xdotool({"type", "--delay", "20", text}); }
+    static void press(const std::string& key) { xdotool({"key", key}); }
+
+    // Clicks "File" on the menu bar, moves right to the wanted menu and
+    // down to the entry, and chooses it.
+    void choose(Menu menu, int entry) {
+        // The open menu is a window of its own.
+        const std::vector<std::string> before = windowsNamed("");
+        xdotool({"mousemove", "--window", window, "15", "10", "click", "1"});
+        EXPECT_TRUE(eventually([&] {
+            return std::ranges::any_of(windowsNamed(""), [&](const std::string& id) {
+                return std::ranges::find(before, id) == before.end();
+            });
+        })) << "no menu";
+        std::vector<std::string> keys = {"key", "--delay", "100"};
+        for (int i = 0; i < menu; ++i) {
+            keys.push_back("Right");
+        }
+        // Moving right highlights the menu's first entry; a click highlights none.
+        for (int i = menu == File ? -1 : 0; i < entry; ++i) {
+            keys.push_back("Down");
+        }
+        keys.push_back("Return");
+        xdotool(keys);
+    }
+
+    // What the printer got once it is `expected`, or at the latest after a
+    // while.
+    std::string waitForPrinted(const std::string& expected) {
+        std::string bytes;
+        eventually([&] {
+            bytes = std::filesystem::exists(printerFile) ? readFile(printerFile) : std::string();
+            return bytes == expected;
+        });
+        return bytes;
+    }
+};
+
+TEST_F(ProgramTest, PrintsTypedTextPageByPage) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=2\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("Each screen line of the editor is one printed line, so the text wraps here exactly where the "
+         "printer ends its line.");
+    // The hidden TEST menu takes Ctrl+A, so nothing is selected and replaced.
+    press("ctrl+a");
+    press("Return");
+    type("End");
+    choose(File, 2);
+    waitForFocus("^Confirm$");
+    press("Return");
+    const std::string expected =
+        "Each screen line of the editor is one printed line, so the text wraps here \r\n"
+        "exactly where the printer ends its line.\r\n"
+        "\f"
+        "End\r\n";
+    EXPECT_EQ(waitForPrinted(expected), expected);
+}
+
+TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {
+    writeFile(dir.file("doc.txt"),
+              "Zaz\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 - a line that is longer than eighty characters "
+              "but shorter than the condensed one\r\n");
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    choose(File, 0);
+    waitForFocus("^Open$");
+    type(dir.file("doc.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+    choose(Characters, 1);
+    EXPECT_EQ(waitForPrinted("\x0F"), "\x0F");
+    choose(File, 2);
+    const std::string expected =
+        "Zazzolc gesla jazn - a line that is longer than eighty characters but shorter than the condensed one\r" +
+        ("   ~`/`  ,` ,   ``" + std::string(82, ' ')) + "\r\n";
+    EXPECT_EQ(waitForPrinted(expected), expected);
+}
+
+TEST_F(ProgramTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
+    startProgram();
+    waitForFocus(MainWindowTitle);
+    press("Return");
+    EXPECT_EQ(program->waitForExit(20s), 0);
+}
+
+}  // namespace
+}  // namespace morvanta::test

@@ -1,0 +1,88 @@
+#include "app/Unit2.h"
+#include "app/support/WindowTest.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace morvanta::test {
+namespace {
+
+class StartupTest : public WindowTest {};
+
+TEST_F(StartupTest, LaysTheWindowOutForNormalPitch) {
+    makeWindow(settingsText("col_nr=80\npix_pc=7\n"));
+    EXPECT_EQ(form->windowTitle(), "Morvanta_PL (A)");
+    EXPECT_EQ(memo().width(), 567);
+    EXPECT_EQ(form->width(), 587);
+    EXPECT_EQ(memo().height(), 273);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Runs the message loop as the program does, for at most a few seconds.
+bool messageLoopEnds() {
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    QApplication::exec();
+    return !timedOut;
+}
+
+TEST_F(StartupTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
+    form = std::make_unique<TForm1>(dialogs.hooks());
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Can not load morvanta.ini!"});
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(memo().width(), 0);
+    form->show();
+    EXPECT_TRUE(messageLoopEnds());
+}
+
+TEST_F(StartupTest, BadValueIsShownAndLeavesTheDesignedWidths) {
+    makeWindow(settingsText("col_nr=80\npix_pc=7 \n"));
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"'7 ' is not a valid integer value."});
+    EXPECT_EQ(memo().width(), 570);
+    EXPECT_EQ(form->width(), 581);
+}
+
+TEST_F(StartupTest, PortNamedBeforeABadValueIsUsed) {
+    // A window before it leaves the port at another file, so that a port
+    // left unbound never reaches a real printer.
+    makeWindow(StandardLayout + std::string("lpt1=") + dir.file("elsewhere.out"));
+    makeWindow("lpt1=" + printerFile + "\ncol_nr=eighty\n");
+    form->show();
+    type("abc");
+    choose("Print1");
+    EXPECT_EQ(printed(), "abc\r\n");
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"'eighty' is not a valid integer value."});
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileAboutIsOpen) {
+    makeWindow();
+    TForm2 about;
+    form->setAboutWindow(about);
+    form->show();
+    choose("About1");
+    QTimer::singleShot(0, form.get(), &QWidget::close);
+    EXPECT_TRUE(messageLoopEnds());
+}
+
+TEST_F(StartupTest, AboutWindowIsShownAgainAfterClosing) {
+    makeWindow();
+    TForm2 about;
+    form->setAboutWindow(about);
+    choose("About1");
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    EXPECT_EQ(about.windowTitle(), "About...");
+    about.close();
+    EXPECT_FALSE(about.isVisible());
+    choose("About1");
+    EXPECT_TRUE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace morvanta::test

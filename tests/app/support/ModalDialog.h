@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace morvanta::test {
+
+// Calls `act` with the modal dialog as soon as one is shown, so that a test
+// can look at it and answer it while the code under test waits for it.
+void whenModalShown(std::function<void(QWidget* dialog)> act);
+
+}  // namespace morvanta::test
