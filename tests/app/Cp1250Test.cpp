@@ -1,5 +1,7 @@
 #include "app/Cp1250.h"
 
+#include "support/Bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +9,7 @@
 namespace morvanta {
 namespace {
 
-std::string everyByte() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes.push_back(static_cast<char>(byte));
-    }
-    return bytes;
-}
+std::string everyByte() { return test::everyByteExcept(); }
 
 TEST(Cp1250Test, EveryByteComesBackFromItsCharacter) {
     QString text = cp1250::decode(everyByte());

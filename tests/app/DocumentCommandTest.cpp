@@ -2,6 +2,8 @@
 #include "app/support/FileSizeLimit.h"
 #include "app/support/WindowTest.h"
 
+#include "support/Bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,13 +27,7 @@ protected:
     }
 };
 
-std::string everyByte() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes.push_back(static_cast<char>(byte));
-    }
-    return bytes;
-}
+std::string everyByte() { return test::everyByteExcept(); }
 
 TEST_F(DocumentCommandTest, EveryByteSurvivesOpenThenSave) {
     // Lone CR and LF come back as CR LF; every other byte as it was.

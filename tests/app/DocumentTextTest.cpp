@@ -1,5 +1,7 @@
 #include "app/DocumentText.h"
 
+#include "support/Bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,12 +38,7 @@ TEST(DocumentBytesTest, JoinsWithCrLfAndAddsNothingAtTheEnd) {
 }
 
 TEST(DocumentBytesTest, EveryOtherByteSurvivesTheRoundTrip) {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != '\r' && byte != '\n') {
-            bytes.push_back(static_cast<char>(byte));
-        }
-    }
+    const std::string bytes = test::everyByteExcept("\r\n");
     const std::string document = bytes + "\r\n" + bytes;
     EXPECT_EQ(documentBytes(documentLines(document)), document);
 }

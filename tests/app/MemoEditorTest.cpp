@@ -1,6 +1,7 @@
 #include "app/DocumentText.h"
 #include "app/MemoEditor.h"
 #include "app/support/Typing.h"
+#include "support/Bytes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,12 +87,7 @@ TEST_F(MemoEditorTest, ReWrapsAtOnceWhenTheColumnCountChanges) {
 
 TEST_F(MemoEditorTest, EveryByteTakesOneColumn) {
     memo.wrapAtColumns(80);
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != '\t' && byte != '\n' && byte != '\r' && byte != ' ') {
-            bytes.push_back(static_cast<char>(byte));
-        }
-    }
+    std::string bytes = test::everyByteExcept("\t\n\r ");
     // The form feed and the soft hyphen would take no room on screen.
     bytes += std::string(100, '\x0C') + std::string(100, '\xAD');
     memo.setLines(documentLines(bytes));
