@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printer/PrinterUi.h"   // PageAnswer
+#include "text/CloseQuestion.h"  // CloseAnswer
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace morvanta::win32 {
+
+// MessageBoxW with the application title as caption: stop icon + OK / no icon + OK.
+void showErrorBox(HWND owner, const std::wstring& text);
+void showPlainMessage(HWND owner, const std::wstring& text);
+
+// "Nastepna strona/ next page?", caption "Confirm", question icon, "&Yes" (default) and "&No";
+// Escape = No; the title-bar close gives PageAnswer::closed. A dialog of our own (a standard Yes/No box
+// cannot tell a close from No, and under Wine its Escape returns IDCANCEL).
+PageAnswer askNextPage(HWND owner);
+
+// "Zapisac zmiany?/ Save changes?", caption "Confirm", question icon, "&Yes" (default), "&No", "Cancel";
+// Escape and the title-bar close = CloseAnswer::cancel.
+CloseAnswer askSaveChanges(HWND owner);
+
+// Caption, prompt, the initial text preselected, 255 characters at most, OK and Cancel; OK returns the text,
+// Cancel / Escape / close return `initialText`.
+std::wstring runInputBox(HWND owner, const std::wstring& caption, const std::wstring& prompt,
+                         const std::wstring& initialText);
+
+// GetOpenFileNameW / GetSaveFileNameW starting at `startName`, no filter, no default extension, read-only box
+// hidden, no overwrite prompt, OFN_NOCHANGEDIR; nullopt on Cancel.
+std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& startName);
+std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& startName);
+
+}  // namespace morvanta::win32
