@@ -1,8 +1,51 @@
 #include "win32/dialogs/Dialogs.h"
 
-namespace morvanta::win32 {
+#include "win32/dialogs/DialogIds.h"
+#include "win32/dialogs/QuestionDialog.h"
+#include "win32/dialogs/WideText.h"
 
-PageAnswer askNextPage(HWND) { return PageAnswer::no; }
-CloseAnswer askSaveChanges(HWND) { return CloseAnswer::cancel; }
+#include "ui/ProgramTexts.h"
+
+namespace morvanta::win32 {
+namespace {
+
+// No button answers this, so only the title-bar close gives it.
+constexpr int ClosedAnswer = 0x7FFF;
+
+}  // namespace
+
+PageAnswer askNextPage(HWND owner) {
+    const Question question{wideText(QuestionCaption),
+                            wideText(PageQuestionText),
+                            {{YesButtonId, wideText(YesCaption)}, {NoButtonId, wideText(NoCaption)}},
+                            NoButtonId,
+                            ClosedAnswer};
+    switch (ask(owner, question)) {
+    case YesButtonId:
+        return PageAnswer::yes;
+    case NoButtonId:
+        return PageAnswer::no;
+    default:
+        return PageAnswer::closed;
+    }
+}
+
+CloseAnswer askSaveChanges(HWND owner) {
+    const Question question{wideText(QuestionCaption),
+                            wideText(CloseQuestionText),
+                            {{YesButtonId, wideText(YesCaption)},
+                             {NoButtonId, wideText(NoCaption)},
+                             {CancelButtonId, wideText(CancelCaption)}},
+                            CancelButtonId,
+                            CancelButtonId};
+    switch (ask(owner, question)) {
+    case YesButtonId:
+        return CloseAnswer::yes;
+    case NoButtonId:
+        return CloseAnswer::no;
+    default:
+        return CloseAnswer::cancel;
+    }
+}
 
 }  // namespace morvanta::win32

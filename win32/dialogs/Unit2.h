@@ -5,7 +5,8 @@
 namespace morvanta::win32 {
 
 // The About window. Created hidden at start-up; it is not modal, so the main
-// window stays usable while it is open, and closing it only hides it.
+// window stays usable while it is open, and closing it only hides it. It is
+// a plain window, so the message loop needs nothing of its own for it.
 class TForm2 {
 public:
     explicit TForm2(HWND owner);
@@ -18,6 +19,10 @@ public:
     HWND handle() const { return handle_; }
 
 private:
+    void createControls();
+
+    HFONT formFont_;
+    HFONT titleFont_;
     HWND handle_ = nullptr;
 };
 

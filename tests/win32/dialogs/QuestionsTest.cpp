@@ -1,0 +1,149 @@
+#include "DialogChecks.h"
+#include "DialogDriver.h"
+
+#include "win32/dialogs/DialogIds.h"
+#include "win32/dialogs/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace morvanta::win32 {
+namespace {
+
+using test::whileDriving;
+
+// A user's way of answering, and the answer it must give.
+template <class Answer>
+struct Reply {
+    const char* name;
+    test::DialogDriver::Action act;
+    Answer expected;
+};
+
+template <class Answer>
+void PrintTo(const Reply<Answer>& reply, std::ostream* out) {
+    *out << reply.name;
+}
+
+template <class Answer>
+std::string nameOf(const testing::TestParamInfo<Reply<Answer>>& param) {
+    return param.param.name;
+}
+
+const auto clickYes = [](HWND d) { test::clickButton(d, YesButtonId); };
+const auto clickNo = [](HWND d) { test::clickButton(d, NoButtonId); };
+const auto clickCancel = [](HWND d) { test::clickButton(d, CancelButtonId); };
+const auto pressEnter = [](HWND d) { test::pressKey(d, VK_RETURN); };
+const auto pressEscape = [](HWND d) { test::pressKey(d, VK_ESCAPE); };
+const auto closeBox = [](HWND d) { test::closeByTitleBar(d); };
+
+using PageReply = Reply<PageAnswer>;
+class PageQuestion : public testing::TestWithParam<PageReply> {};
+
+TEST_P(PageQuestion, GivesTheAnswerOfEachWayOfReplying) {
+    const PageAnswer answer = whileDriving(L"Confirm", GetParam().act, [] { return askNextPage(nullptr); });
+    EXPECT_EQ(answer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PageQuestion,
+                         testing::Values(PageReply{"yes", clickYes, PageAnswer::yes},
+                                         PageReply{"no", clickNo, PageAnswer::no},
+                                         PageReply{"enter_takes_the_default_yes", pressEnter, PageAnswer::yes},
+                                         PageReply{"escape_means_no", pressEscape, PageAnswer::no},
+                                         PageReply{"close_box_is_neither", closeBox, PageAnswer::closed}),
+                         nameOf<PageAnswer>);
+
+using SaveReply = Reply<CloseAnswer>;
+class SaveQuestion : public testing::TestWithParam<SaveReply> {};
+
+TEST_P(SaveQuestion, GivesTheAnswerOfEachWayOfReplying) {
+    const CloseAnswer answer = whileDriving(L"Confirm", GetParam().act, [] { return askSaveChanges(nullptr); });
+    EXPECT_EQ(answer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, SaveQuestion,
+                         testing::Values(SaveReply{"yes", clickYes, CloseAnswer::yes},
+                                         SaveReply{"no", clickNo, CloseAnswer::no},
+                                         SaveReply{"cancel", clickCancel, CloseAnswer::cancel},
+                                         SaveReply{"enter_takes_the_default_yes", pressEnter, CloseAnswer::yes},
+                                         SaveReply{"escape_cancels", pressEscape, CloseAnswer::cancel},
+                                         SaveReply{"close_box_cancels", closeBox, CloseAnswer::cancel}),
+                         nameOf<CloseAnswer>);
+
+// What a user sees of each question: its text, the question icon, the
+// answers in order, the first of them focused, and nothing cut short.
+struct Look {
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+    bool icon = false;
+    HWND focus = nullptr;
+    std::string faults;
+};
+
+Look lookOf(HWND dialog, const std::vector<int>& buttonIds) {
+    Look look{test::windowText(GetDlgItem(dialog, QuestionTextId)), {}, test::showsIcon(dialog),
+              test::focusOf(dialog), test::layoutFaults(dialog)};
+    for (int id : buttonIds) {
+        look.buttons.push_back(test::windowText(GetDlgItem(dialog, id)));
+    }
+    return look;
+}
+
+TEST(Questions, ShowTheirTextIconAndAnswersWithTheFirstAnswerFocused) {
+    Look page;
+    HWND yes = nullptr;
+    whileDriving(
+        L"Confirm",
+        [&](HWND d) {
+            yes = GetDlgItem(d, YesButtonId);
+            page = lookOf(d, {YesButtonId, NoButtonId});
+            clickNo(d);
+        },
+        [] { return askNextPage(nullptr); });
+    EXPECT_EQ(page.text, L"Nastepna strona/ next page?");
+    EXPECT_EQ(page.buttons, (std::vector<std::wstring>{L"&Yes", L"&No"}));
+    EXPECT_TRUE(page.icon);
+    EXPECT_EQ(page.focus, yes);
+    EXPECT_EQ(page.faults, "");
+
+    Look save;
+    whileDriving(
+        L"Confirm",
+        [&](HWND d) {
+            save = lookOf(d, {YesButtonId, NoButtonId, CancelButtonId});
+            clickCancel(d);
+        },
+        [] { return askSaveChanges(nullptr); });
+    EXPECT_EQ(save.text, L"Zapisac zmiany?/ Save changes?");
+    EXPECT_EQ(save.buttons, (std::vector<std::wstring>{L"&Yes", L"&No", L"Cancel"}));
+    EXPECT_TRUE(save.icon);
+    EXPECT_EQ(save.faults, "");
+}
+
+// The question belongs to the window that asks it: that window takes no
+// input until it is answered, and gets it back afterwards.
+TEST(Questions, DisableTheirOwnerWhileOpen) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    bool ownerEnabledMeanwhile = true;
+    HWND dialogOwner = nullptr;
+    whileDriving(
+        L"Confirm",
+        [&](HWND d) {
+            ownerEnabledMeanwhile = IsWindowEnabled(owner);
+            dialogOwner = GetWindow(d, GW_OWNER);
+            clickYes(d);
+        },
+        [&] { return askNextPage(owner); });
+    EXPECT_FALSE(ownerEnabledMeanwhile);
+    EXPECT_EQ(dialogOwner, owner);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace morvanta::win32
