@@ -18,12 +18,6 @@ BOOL CALLBACK addIfShown(HWND window, LPARAM list) {
     return TRUE;
 }
 
-std::vector<HWND> shownWindows(DWORD thread) {
-    std::vector<HWND> windows;
-    EnumThreadWindows(thread, addIfShown, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 template <class Ready>
 bool waitFor(std::chrono::steady_clock::duration limit, Ready ready) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -76,6 +70,12 @@ void DialogDriver::drive(DWORD thread) {
         }
         Sleep(PollMilliseconds * 10);
     }
+}
+
+std::vector<HWND> shownWindows(DWORD thread) {
+    std::vector<HWND> windows;
+    EnumThreadWindows(thread, addIfShown, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 HWND findWindow(DWORD thread, const std::wstring& caption) {

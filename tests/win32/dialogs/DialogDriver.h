@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace morvanta::test {
 
@@ -53,6 +54,8 @@ auto whileDriving(const std::wstring& caption, DialogDriver::Action act, Run run
     return result;
 }
 
+// The visible top-level windows of `thread`.
+std::vector<HWND> shownWindows(DWORD thread);
 // A visible top-level window of `thread` captioned `caption`, or nullptr.
 HWND findWindow(DWORD thread, const std::wstring& caption);
 

@@ -30,6 +30,26 @@ void enterName(HWND dialog, const std::wstring& name) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, AcceptId)));
 }
 
+// The same, posted, for a name the dialog answers with a message of its own.
+void postName(HWND dialog, const std::wstring& name) {
+    SendMessageW(GetDlgItem(dialog, NameFieldId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(AcceptId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, AcceptId)));
+}
+
+// A shown window that `dialog` owns, waited for a while.
+HWND ownedWindow(HWND dialog) {
+    for (int attempt = 0; attempt < 250; ++attempt) {
+        for (HWND window : test::shownWindows(GetWindowThreadProcessId(dialog, nullptr))) {
+            if (GetWindow(window, GW_OWNER) == dialog) {
+                return window;
+            }
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
 void cancel(HWND dialog) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(CancelId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, CancelId)));
@@ -117,6 +137,31 @@ INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialog, testing::Values(OpenChooser, S
                          [](const testing::TestParamInfo<Chooser>& param) {
                              return testing::PrintToString(param.param);
                          });
+
+using OpenDialog = InAFolder;
+
+// A name that leads nowhere is refused in the dialog itself, which then
+// stays open for another.
+TEST_F(OpenDialog, RefusesANameThatLeadsNowhere) {
+    bool refused = false;
+    bool stayedOpen = false;
+    const auto chosen = whileDriving(
+        L"Open",
+        [&](HWND d) {
+            postName(d, L"missing.txt");
+            HWND message = ownedWindow(d);
+            refused = message != nullptr;
+            if (message) {
+                SendMessageW(message, WM_COMMAND, IDOK, 0);
+            }
+            stayedOpen = IsWindowVisible(d);
+            cancel(d);
+        },
+        [] { return chooseFileToOpen(nullptr, L""); });
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(chosen, std::nullopt);
+}
 
 using SaveDialog = InAFolder;
 
