@@ -4,6 +4,7 @@
 #include "win32/dialogs/Dialogs.h"
 
 #include <gtest/gtest.h>
+#include <dlgs.h>
 
 #include <cwctype>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 using test::whileDriving;
 
 // The explorer-style dialogs' name field and buttons.
-constexpr int NameFieldId = 0x47C;
+constexpr int NameFieldId = cmb13;
 constexpr int AcceptId = IDOK;
 constexpr int CancelId = IDCANCEL;
 

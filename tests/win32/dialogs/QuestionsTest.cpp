@@ -39,6 +39,9 @@ const auto clickCancel = [](HWND d) { test::clickButton(d, CancelButtonId); };
 const auto pressEnter = [](HWND d) { test::pressKey(d, VK_RETURN); };
 const auto pressEscape = [](HWND d) { test::pressKey(d, VK_ESCAPE); };
 const auto closeBox = [](HWND d) { test::closeByTitleBar(d); };
+// The underlined letter of a button's caption answers for it.
+const auto typeY = [](HWND d) { test::typeText(d, L"y"); };
+const auto typeN = [](HWND d) { test::typeText(d, L"n"); };
 
 using PageReply = Reply<PageAnswer>;
 class PageQuestion : public testing::TestWithParam<PageReply> {};
@@ -52,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, PageQuestion,
                          testing::Values(PageReply{"yes", clickYes, PageAnswer::yes},
                                          PageReply{"no", clickNo, PageAnswer::no},
                                          PageReply{"enter_takes_the_default_yes", pressEnter, PageAnswer::yes},
+                                         PageReply{"letter_y", typeY, PageAnswer::yes},
+                                         PageReply{"letter_n", typeN, PageAnswer::no},
                                          PageReply{"escape_means_no", pressEscape, PageAnswer::no},
                                          PageReply{"close_box_is_neither", closeBox, PageAnswer::closed}),
                          nameOf<PageAnswer>);
@@ -69,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, SaveQuestion,
                                          SaveReply{"no", clickNo, CloseAnswer::no},
                                          SaveReply{"cancel", clickCancel, CloseAnswer::cancel},
                                          SaveReply{"enter_takes_the_default_yes", pressEnter, CloseAnswer::yes},
+                                         SaveReply{"letter_n", typeN, CloseAnswer::no},
                                          SaveReply{"escape_cancels", pressEscape, CloseAnswer::cancel},
                                          SaveReply{"close_box_cancels", closeBox, CloseAnswer::cancel}),
                          nameOf<CloseAnswer>);
