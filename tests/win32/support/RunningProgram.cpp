@@ -1,0 +1,225 @@
+#include "support/RunningProgram.h"
+
+#include "win32/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <dlgs.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace morvanta::test {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto AppearWithin = 20s;
+constexpr auto EndWithin = 20s;
+constexpr DWORD PollMilliseconds = 20;
+constexpr DWORD ReplyMilliseconds = 20000;
+
+// The message box's text under Wine.
+constexpr int MessageTextId = 0xFFFF;
+// The explorer-style file dialogs' name field.
+constexpr int FileNameFieldId = cmb13;
+
+template <class Ready>
+bool waitFor(std::chrono::steady_clock::duration limit, Ready ready) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        Sleep(PollMilliseconds);
+    }
+    return true;
+}
+
+// The program's path as Windows names it: Wine's drive Z: is the Unix root.
+std::wstring programPath() {
+    std::wstring path;
+    for (const char c : std::string(MORVANTA_PROGRAM)) {
+        path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+    }
+    return path.front() == L'\\' ? L"Z:" + path : path;
+}
+
+struct Search {
+    DWORD process;
+    std::wstring caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<Search*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search.process && IsWindowVisible(window) && windowText(window) == search.caption) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND shownWindow(DWORD process, const std::wstring& caption) {
+    Search search{process, caption};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring menuItemText(HMENU menu, int position) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+    return text;
+}
+
+LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, ReplyMilliseconds, &result);
+    return static_cast<LRESULT>(result);
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::filesystem::path& folder) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + programPath() + L"\"";
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.wstring().c_str(),
+                        &startup, &process_)) {
+        throw std::runtime_error("cannot start the program: error " + std::to_string(GetLastError()));
+    }
+}
+
+RunningProgram::~RunningProgram() {
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND RunningProgram::mainWindow() {
+    if (!main_) {
+        main_ = waitForWindow(L"Morvanta_PL (A)");
+    }
+    return main_;
+}
+
+HWND RunningProgram::editor() { return FindWindowExW(mainWindow(), nullptr, L"Edit", nullptr); }
+
+HWND RunningProgram::waitForWindow(const std::wstring& caption) const {
+    HWND window = nullptr;
+    waitFor(AppearWithin, [&] {
+        window = shownWindow(process_.dwProcessId, caption);
+        return window != nullptr;
+    });
+    return window;
+}
+
+bool RunningProgram::shows(const std::wstring& caption) const {
+    return shownWindow(process_.dwProcessId, caption) != nullptr;
+}
+
+RunningProgram::MenuCaptions RunningProgram::menuCaptions() {
+    MenuCaptions captions;
+    HMENU bar = win32::createMainMenu();
+    for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
+        HMENU popup = GetSubMenu(bar, menu);
+        std::vector<std::wstring> entries;
+        for (int entry = 0; entry < GetMenuItemCount(popup); ++entry) {
+            entries.push_back(menuItemText(popup, entry));
+        }
+        captions.emplace_back(menuItemText(bar, menu), entries);
+    }
+    DestroyMenu(bar);
+    return captions;
+}
+
+void RunningProgram::choose(const std::wstring& menu, const std::wstring& entry) {
+    HMENU bar = win32::createMainMenu();
+    UINT command = 0;
+    for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+        HMENU popup = GetSubMenu(bar, m);
+        for (int e = 0; menuItemText(bar, m) == menu && e < GetMenuItemCount(popup); ++e) {
+            if (menuItemText(popup, e) == entry) {
+                command = GetMenuItemID(popup, e);
+            }
+        }
+    }
+    DestroyMenu(bar);
+    if (command == 0) {
+        ADD_FAILURE() << "no menu entry " << std::string(entry.begin(), entry.end());
+        return;
+    }
+    PostMessageW(mainWindow(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void RunningProgram::type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        sendTo(editor(), WM_CHAR, c, 1);
+    }
+}
+
+std::wstring RunningProgram::editorText() { return windowText(editor()); }
+
+std::vector<std::wstring> RunningProgram::editorLines() {
+    std::vector<std::wstring> lines;
+    const auto count = static_cast<int>(sendTo(editor(), EM_GETLINECOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring line(1024, L'\0');
+        line[0] = static_cast<wchar_t>(line.size());
+        line.resize(static_cast<std::size_t>(sendTo(editor(), EM_GETLINE, i, reinterpret_cast<LPARAM>(line.data()))));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void RunningProgram::close() { PostMessageW(mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool RunningProgram::ended() {
+    return WaitForSingleObject(process_.hProcess,
+                               static_cast<DWORD>(std::chrono::milliseconds(EndWithin).count())) == WAIT_OBJECT_0;
+}
+
+DWORD RunningProgram::exitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+bool eventually(const std::function<bool()>& ready) { return waitFor(AppearWithin, ready); }
+
+int widthOf(HWND window) {
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    return bounds.right - bounds.left;
+}
+
+std::wstring windowText(HWND window) {
+    const auto length = static_cast<std::size_t>(sendTo(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(sendTo(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+std::wstring messageText(HWND box) { return windowText(GetDlgItem(box, MessageTextId)); }
+
+void clickButton(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+void enterFileName(HWND dialog, const std::wstring& name) {
+    sendTo(GetDlgItem(dialog, FileNameFieldId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    clickButton(dialog, IDOK);
+}
+
+std::string lpt1Sink() {
+    const char* target = std::getenv("MORVANTA_LPT1_TARGET");
+    if (target == nullptr) {
+        throw std::runtime_error("run under with-wine-lpt1, which links lpt1 and sets MORVANTA_LPT1_TARGET");
+    }
+    return target;
+}
+
+}  // namespace morvanta::test

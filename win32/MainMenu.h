@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+namespace morvanta::win32 {
+
+// The command of each menu entry, as WM_COMMAND brings it.
+enum MenuCommand : UINT {
+    Open1Command = 101,
+    Save1Command,
+    Print1Command,
+    normal1Command,
+    condensed1Command,
+    polish1Command,
+    N11Command,
+    N21Command,
+    About1Command,
+};
+
+// The menu bar with the entries that are shown: "File" (Open, Save, Print),
+// "Characters" (normal, condensed) and "Help" (About). The download test
+// under "Characters" and the whole "TEST" menu are hidden, so they are not
+// in it at all.
+HMENU createMainMenu();
+
+// Whether an entry's command may run: the hidden entries are disabled too.
+bool isEnabled(UINT command);
+
+// The shortcuts of the hidden "TEST" entries, Ctrl+A and Ctrl+B. Their
+// entries are disabled, so the keys run nothing, but the menu still claims
+// them before the editor sees them.
+HACCEL createShortcuts();
+
+}  // namespace morvanta::win32

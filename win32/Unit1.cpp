@@ -1,0 +1,230 @@
+#include "win32/Unit1.h"
+
+#include "win32/Application.h"
+#include "win32/CommandGuard.h"
+#include "win32/MainMenu.h"
+#include "win32/dialogs/DialogIds.h"
+#include "win32/dialogs/Dialogs.h"
+#include "win32/dialogs/Unit2.h"
+#include "win32/dialogs/WideText.h"
+
+#include "documents/DocumentFile.h"
+#include "printer/Lpt1.h"
+#include "printer/PitchCommands.h"
+#include "printer/PrintDocument.h"
+#include "printer/PrinterPort.h"
+#include "printer/ServiceCommands.h"
+#include "settings/Settings.h"
+#include "settings/SettingsReader.h"
+#include "text/CloseQuestion.h"
+#include "text/Cp1250.h"
+#include "ui/ProgramTexts.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace morvanta::win32 {
+namespace {
+
+// The program's state, which lives as long as the program.
+Settings settings;
+bool condensed = false;
+PrinterPort printerPort{lpt1Device(settings)};
+
+void bindPrinterPort() { printerPort = PrinterPort(lpt1Device(settings)); }
+
+constexpr wchar_t WindowClass[] = L"TForm1";
+constexpr RECT FormBounds = {58, 114, 58 + 581, 114 + 321};
+constexpr RECT MemoBounds = {0, 0, 570, 273};
+// Windows keeps a window's size in 16 bits.
+constexpr std::int32_t LargestSize = 0x7FFF;
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ProgramIconId));
+    windowClass.hIconSm = windowClass.hIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = WindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+std::string windows1250(const std::wstring& text) { return cp1250::encode(std::u16string(text.begin(), text.end())); }
+
+}  // namespace
+
+TForm1::TForm1() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerWindowClass(instance, &TForm1::windowProcedure);
+    CreateWindowExW(0, WindowClass, wideText(ApplicationTitle).c_str(), WS_OVERLAPPEDWINDOW, FormBounds.left,
+                    FormBounds.top, FormBounds.right - FormBounds.left, FormBounds.bottom - FormBounds.top, nullptr,
+                    createMainMenu(), instance, this);
+    Memo1 = std::make_unique<Memo>(handle_, MemoBounds);
+    runCommand(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1() {
+    Memo1.reset();
+    if (IsWindow(handle_)) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+    }
+}
+
+void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
+
+LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        // Menu entries and shortcuts; the editor's notifications name it.
+        if (lParam == 0) {
+            runMenuCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (Memo1) {
+            SetFocus(Memo1->handle());
+        }
+        return 0;
+    case WM_CLOSE:
+        if (mayClose()) {
+            DestroyWindow(handle_);
+        }
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm1::runMenuCommand(UINT command) {
+    if (!isEnabled(command)) {
+        return;
+    }
+    switch (command) {
+    case Open1Command: runCommand(&TForm1::Open1Click); break;
+    case Save1Command: runCommand(&TForm1::Save1Click); break;
+    case Print1Command: runCommand(&TForm1::Print1Click); break;
+    case normal1Command: runCommand(&TForm1::normal1Click); break;
+    case condensed1Command: runCommand(&TForm1::condensed1Click); break;
+    case polish1Command: runCommand(&TForm1::polish1Click); break;
+    case N11Command: runCommand(&TForm1::N11Click); break;
+    case About1Command: runCommand(&TForm1::About1Click); break;
+    default: break;
+    }
+}
+
+void TForm1::runCommand(void (TForm1::*command)()) {
+    runGuarded(handle_, [this, command] { (this->*command)(); });
+}
+
+bool TForm1::mayClose() {
+    return morvanta::mayClose(
+        Memo1->modified(), [this] { return askSaveChanges(handle_); },
+        [this] {
+            bool saved = false;
+            runGuarded(handle_, [&] { saved = save(); });
+            return saved;
+        });
+}
+
+void TForm1::wrapForPitch() { Memo1->wrapAtColumns(condensed ? settings.layout.col_cn : settings.layout.col_nr); }
+
+void TForm1::FormCreate() {
+    try {
+        readSettings(settings, condensed, *this);
+    } catch (...) {
+        // The port follows an "lpt1=" read before the line that failed.
+        bindPrinterPort();
+        wrapForPitch();
+        throw;
+    }
+    bindPrinterPort();
+    wrapForPitch();
+}
+
+void TForm1::Open1Click() {
+    const auto name = chooseFileToOpen(handle_, openDialogName_);
+    if (!name) {
+        return;
+    }
+    openDialogName_ = *name;
+    Memo1->setDocumentBytes(readDocumentFile(std::filesystem::path(*name)));
+}
+
+void TForm1::Save1Click() { save(); }
+
+// Whether the text reached a file: the user may cancel.
+bool TForm1::save() {
+    const auto name = chooseFileToSave(handle_, saveDialogName_);
+    if (!name) {
+        return false;
+    }
+    saveDialogName_ = *name;
+    writeDocumentFile(std::filesystem::path(*name), Memo1->documentBytes());
+    Memo1->markSaved();
+    return true;
+}
+
+void TForm1::Print1Click() { printDocument(printerPort, *this, settings.layout, condensed); }
+
+void TForm1::normal1Click() {
+    selectPitch(Pitch::normal, printerPort, condensed, settings.layout, *this);
+    wrapForPitch();
+}
+
+void TForm1::condensed1Click() {
+    selectPitch(Pitch::condensed, printerPort, condensed, settings.layout, *this);
+    wrapForPitch();
+}
+
+void TForm1::polish1Click() { sendDownloadTest(printerPort); }
+
+void TForm1::N11Click() { sendOneByte(printerPort, *this); }
+
+void TForm1::About1Click() {
+    if (about_) {
+        about_->showForward();
+    }
+}
+
+void TForm1::setEditorWidth(std::int32_t pixels) { Memo1->setWidth(pixels); }
+
+std::int32_t TForm1::editorWidth() const { return Memo1->width(); }
+
+void TForm1::setWindowWidth(std::int32_t pixels) {
+    RECT bounds{};
+    GetWindowRect(handle_, &bounds);
+    SetWindowPos(handle_, nullptr, 0, 0, std::clamp<std::int32_t>(pixels, 0, LargestSize), bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::showMessage(const std::string& text) { showPlainMessage(handle_, wideText(text)); }
+
+void TForm1::requestTermination() { win32::requestTermination(); }
+
+int TForm1::displayLineCount() const { return Memo1->displayLineCount(); }
+
+std::string TForm1::displayLine(int index) const { return Memo1->displayLine(index); }
+
+PageAnswer TForm1::askNextPage() { return win32::askNextPage(handle_); }
+
+std::string TForm1::inputBox(const std::string& caption, const std::string& prompt, const std::string& initialText) {
+    return windows1250(runInputBox(handle_, wideText(caption), wideText(prompt), wideText(initialText)));
+}
+
+}  // namespace morvanta::win32
