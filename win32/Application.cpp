@@ -5,10 +5,6 @@ namespace {
 
 bool terminationRequested = false;
 
-bool isForWindow(const MSG& message, HWND window) {
-    return message.hwnd == window || IsChild(window, message.hwnd);
-}
-
 }  // namespace
 
 void requestTermination() {
@@ -24,7 +20,7 @@ int runMessageLoop(HWND mainWindow, HACCEL accelerators) {
         if (got == 0 || got == -1) {
             break;
         }
-        if (isForWindow(message, mainWindow) && TranslateAcceleratorW(mainWindow, accelerators, &message)) {
+        if (TranslateAcceleratorW(mainWindow, accelerators, &message)) {
             continue;
         }
         TranslateMessage(&message);

@@ -7,6 +7,7 @@
 #include "text/Cp1250.h"
 
 #include <cstddef>
+#include <filesystem>
 
 namespace morvanta::test {
 namespace {
@@ -43,6 +44,10 @@ std::string expectedPrint(const std::vector<std::string>& lines, const LayoutSet
     FilePrinter printer;
     printDocument(printer.port, window, layout, condensed);
     return printer.printed();
+}
+
+bool holds(const std::string& name, const std::string& bytes) {
+    return std::filesystem::exists(name) && readFile(name) == bytes;
 }
 
 std::string windows1250(const std::wstring& text) { return cp1250::encode(std::u16string(text.begin(), text.end())); }

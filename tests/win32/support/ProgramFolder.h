@@ -35,6 +35,9 @@ std::string printed();
 std::string expectedPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed,
                           const std::vector<PageAnswer>& answers = {});
 
+// Whether the file is there and holds just `bytes`.
+bool holds(const std::string& name, const std::string& bytes);
+
 // Text in the editor's code page, from the test's own Unicode.
 std::string windows1250(const std::wstring& text);
 std::vector<std::string> windows1250(const std::vector<std::wstring>& lines);

@@ -36,36 +36,50 @@ bool waitFor(std::chrono::steady_clock::duration limit, Ready ready) {
     return true;
 }
 
-// The program's path as Windows names it: Wine's drive Z: is the Unix root.
-std::wstring programPath() {
-    std::wstring path;
-    for (const char c : std::string(MORVANTA_PROGRAM)) {
-        path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
-    }
-    return path.front() == L'\\' ? L"Z:" + path : path;
-}
+constexpr wchar_t ProgramTitle[] = L"Morvanta_PL (A)";
+// The class of dialogs and message boxes.
+constexpr wchar_t DialogClass[] = L"#32770";
+
+enum class Kind { any, dialog, other };
 
 struct Search {
     DWORD process;
     std::wstring caption;
+    Kind kind = Kind::any;
     HWND found = nullptr;
 };
+
+bool isDialog(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return std::wstring(name) == DialogClass;
+}
 
 BOOL CALLBACK matchWindow(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<Search*>(parameter);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == search.process && IsWindowVisible(window) && windowText(window) == search.caption) {
+    const bool kindFits = search.kind == Kind::any || (search.kind == Kind::dialog) == isDialog(window);
+    if (process == search.process && IsWindowVisible(window) && kindFits && windowText(window) == search.caption) {
         search.found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND shownWindow(DWORD process, const std::wstring& caption) {
-    Search search{process, caption};
+HWND shownWindow(DWORD process, const std::wstring& caption, Kind kind = Kind::any) {
+    Search search{process, caption, kind};
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND waitForShown(DWORD process, const std::wstring& caption, Kind kind) {
+    HWND window = nullptr;
+    waitFor(AppearWithin, [&] {
+        window = shownWindow(process, caption, kind);
+        return window != nullptr;
+    });
+    return window;
 }
 
 std::wstring menuItemText(HMENU menu, int position) {
@@ -102,8 +116,9 @@ RunningProgram::~RunningProgram() {
 }
 
 HWND RunningProgram::mainWindow() {
+    // A message box shares its caption, and may come first.
     if (!main_) {
-        main_ = waitForWindow(L"Morvanta_PL (A)");
+        main_ = waitForShown(process_.dwProcessId, ProgramTitle, Kind::other);
     }
     return main_;
 }
@@ -111,13 +126,10 @@ HWND RunningProgram::mainWindow() {
 HWND RunningProgram::editor() { return FindWindowExW(mainWindow(), nullptr, L"Edit", nullptr); }
 
 HWND RunningProgram::waitForWindow(const std::wstring& caption) const {
-    HWND window = nullptr;
-    waitFor(AppearWithin, [&] {
-        window = shownWindow(process_.dwProcessId, caption);
-        return window != nullptr;
-    });
-    return window;
+    return waitForShown(process_.dwProcessId, caption, Kind::any);
 }
+
+HWND RunningProgram::waitForMessageBox() const { return waitForShown(process_.dwProcessId, ProgramTitle, Kind::dialog); }
 
 bool RunningProgram::shows(const std::wstring& caption) const {
     return shownWindow(process_.dwProcessId, caption) != nullptr;
@@ -188,6 +200,15 @@ DWORD RunningProgram::exitCode() const {
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process_.hProcess, &code);
     return code;
+}
+
+// Wine's drive Z: is the Unix root.
+std::wstring programPath() {
+    std::wstring path;
+    for (const char c : std::string(MORVANTA_PROGRAM)) {
+        path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+    }
+    return path.front() == L'\\' ? L"Z:" + path : path;
 }
 
 bool eventually(const std::function<bool()>& ready) { return waitFor(AppearWithin, ready); }

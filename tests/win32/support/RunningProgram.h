@@ -27,6 +27,8 @@ public:
     // A shown top-level window of the program with this caption, waited
     // for a while; nullptr when none came.
     HWND waitForWindow(const std::wstring& caption) const;
+    // A message box: it has the program's title as its caption.
+    HWND waitForMessageBox() const;
     // Whether one is shown now.
     bool shows(const std::wstring& caption) const;
 
@@ -69,6 +71,9 @@ void clickButton(HWND dialog, int id);
 // A name typed into a file dialog's name field, then its Open or Save
 // button clicked.
 void enterFileName(HWND dialog, const std::wstring& name);
+
+// The program's executable as Windows names it.
+std::wstring programPath();
 
 // The Windows name of the file that the prefix's lpt1 leads to.
 std::string lpt1Sink();

@@ -1,0 +1,108 @@
+// Documents opened and saved through the real program's file dialogs.
+#include "support/Bytes.h"
+#include "support/ProgramFolder.h"
+
+#include "text/DocumentLines.h"
+
+#include <gtest/gtest.h>
+
+#include <dlgs.h>
+
+#include <string>
+#include <vector>
+
+namespace morvanta::test {
+namespace {
+
+const LayoutSettings Layout{80, 136, 0, 0, 7};
+
+constexpr wchar_t OpenCaption[] = L"Open";
+constexpr wchar_t SaveCaption[] = L"Save As";
+
+// Every byte value but the line breaks, sixteen to a line: each line is
+// short of the editor's width, so the lines are the document's own.
+std::vector<std::string> everyByteLines() {
+    const std::string bytes = everyByteExcept("\r\n");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size(); start += 16) {
+        lines.push_back(bytes.substr(start, 16));
+    }
+    return lines;
+}
+
+std::wstring wide(const std::string& name) { return {name.begin(), name.end()}; }
+
+// The program in a folder of its own, with documents beside it.
+class Documents : public testing::Test {
+protected:
+    explicit Documents(const LayoutSettings& layout = Layout) : folder_(layout) {}
+
+    RunningProgram& program() { return folder_.program(); }
+    std::string file(const std::string& name) const { return folder_.folder().file(name); }
+
+    // Runs File/Open or File/Save, notes the name the dialog starts with and
+    // enters `name` in it.
+    std::wstring useDialog(const std::wstring& entry, const wchar_t* caption, const std::string& name) {
+        program().choose(L"File", entry);
+        HWND dialog = program().waitForWindow(caption);
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog for " << std::string(entry.begin(), entry.end());
+            return {};
+        }
+        const std::wstring startName = windowText(GetDlgItem(dialog, cmb13));
+        enterFileName(dialog, wide(name));
+        EXPECT_TRUE(eventually([&] { return !program().shows(caption); }));
+        return startName;
+    }
+
+    ProgramFolder folder_;
+};
+
+TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsAsItStands) {
+    const std::vector<std::string> lines = everyByteLines();
+    // Lone CR and LF are line breaks too, saved as CR LF.
+    writeFile(file("every.txt"), documentBytes(lines) + "\rlone CR\nlone LF");
+    useDialog(L"Open", OpenCaption, file("every.txt"));
+    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == lines.size() + 2; }));
+
+    useDialog(L"Save", SaveCaption, file("copy.txt"));
+    EXPECT_TRUE(eventually([&] { return holds(file("copy.txt"), documentBytes(lines) + "\r\nlone CR\r\nlone LF"); }));
+
+    std::vector<std::string> shown = lines;
+    shown.insert(shown.end(), {"lone CR", "lone LF"});
+    const std::string expected = expectedPrint(shown, Layout, false);
+    program().choose(L"File", L"Print");
+    EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+}
+
+TEST_F(Documents, EachDialogStartsAtTheNameLastChosenInIt) {
+    writeFile(file("first.txt"), "first");
+    EXPECT_EQ(useDialog(L"Open", OpenCaption, file("first.txt")), L"");
+    EXPECT_EQ(useDialog(L"Save", SaveCaption, file("saved.txt")), L"");
+    // The dialog opens the last name's folder and shows the name in it.
+    EXPECT_EQ(useDialog(L"Open", OpenCaption, file("first.txt")), L"first.txt");
+    EXPECT_EQ(useDialog(L"Save", SaveCaption, file("saved.txt")), L"saved.txt");
+}
+
+const LayoutSettings Narrow{20, 30, 0, 0, 7};
+
+class NarrowDocuments : public Documents {
+protected:
+    NarrowDocuments() : Documents(Narrow) {}
+};
+
+// Characters that the control would draw without width take their column
+// on screen as on paper, so a line of them breaks where the printer's does.
+TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
+    const std::string controls("\x00\x0C\x1C\x1D\x1E\x1F\x7F\x81\x83\x88\x90\x98\xAD", 13);
+    writeFile(file("controls.txt"), controls + "abcdefghijklmnopq");
+    useDialog(L"Open", OpenCaption, file("controls.txt"));
+    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == 2; }));
+
+    const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
+    program().choose(L"File", L"Print");
+    EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+}
+
+}  // namespace
+}  // namespace morvanta::test

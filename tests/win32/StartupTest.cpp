@@ -1,0 +1,95 @@
+// The real program as it starts: its settings, its window, its menu and
+// what the executable carries.
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvanta::test {
+namespace {
+
+const LayoutSettings Layout{80, 136, 60, 60, 7};
+
+TEST(Startup, WindowEditorAndMenuAreAsDesigned) {
+    ProgramFolder folder(Layout);
+    RunningProgram& program = folder.program();
+    ASSERT_TRUE(program.mainWindow());
+    RECT window{};
+    GetWindowRect(program.mainWindow(), &window);
+    EXPECT_EQ(window.left, 58);
+    EXPECT_EQ(window.top, 114);
+    EXPECT_EQ(window.right - window.left, 587);
+    EXPECT_EQ(window.bottom - window.top, 321);
+    EXPECT_TRUE(GetWindowLongW(program.mainWindow(), GWL_STYLE) & WS_THICKFRAME);
+
+    RECT editor{};
+    GetWindowRect(program.editor(), &editor);
+    POINT corner{editor.left, editor.top};
+    ScreenToClient(program.mainWindow(), &corner);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 0);
+    EXPECT_EQ(editor.right - editor.left, 567);
+    EXPECT_EQ(editor.bottom - editor.top, 273);
+    EXPECT_EQ(GetWindowLongW(program.editor(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL), 0);
+
+    const RunningProgram::MenuCaptions menu = {
+        {L"File", {L"Open", L"Save", L"Print"}},
+        {L"Characters", {L"normal", L"condensed"}},
+        {L"Help", {L"About"}},
+    };
+    EXPECT_EQ(program.menuCaptions(), menu);
+    EXPECT_TRUE(GetMenu(program.mainWindow()));
+}
+
+TEST(Startup, MissingSettingsAreReportedAndTheProgramEnds) {
+    ProgramFolder folder{std::string()};
+    HWND box = folder.program().waitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageText(box), L"Can not load morvanta.ini!");
+    clickButton(box, IDOK);
+    EXPECT_TRUE(folder.program().ended());
+}
+
+TEST(Startup, SettingsThatDoNotConvertAreShownAndTheWindowComesUp) {
+    ProgramFolder folder{std::string("col_nr=80\r\ncol_cn=abc\r\n")};
+    HWND box = folder.program().waitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageText(box), L"'abc' is not a valid integer value.");
+    clickButton(box, IDOK);
+    EXPECT_TRUE(eventually([&] { return IsWindowVisible(folder.program().mainWindow()) != FALSE; }));
+    EXPECT_EQ(folder.program().exitCode(), static_cast<DWORD>(STILL_ACTIVE));
+}
+
+TEST(Startup, AboutComesBackAfterItWasClosed) {
+    ProgramFolder folder(Layout);
+    RunningProgram& program = folder.program();
+    program.choose(L"Help", L"About");
+    HWND about = program.waitForWindow(L"About...");
+    ASSERT_TRUE(about);
+    PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(eventually([&] { return !IsWindowVisible(about); }));
+    program.choose(L"Help", L"About");
+    EXPECT_EQ(program.waitForWindow(L"About..."), about);
+}
+
+TEST(Executable, CarriesTheIconAndItsVersion) {
+    HMODULE module = LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON));
+    FreeLibrary(module);
+
+    DWORD ignored = 0;
+    std::vector<char> version(GetFileVersionInfoSizeW(programPath().c_str(), &ignored));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(programPath().c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    wchar_t* product = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040904B0\\ProductName",
+                               reinterpret_cast<void**>(&product), &length));
+    EXPECT_EQ(std::wstring(product), L"Morvanta_PL (A)");
+}
+
+}  // namespace
+}  // namespace morvanta::test
