@@ -15,6 +15,15 @@ DialogHooks ScriptedDialogs::hooks() {
         pageAnswers.pop_front();
         return answer;
     };
+    hooks.closeQuestion = [this](QWidget*) {
+        ++closeQuestions;
+        if (closeAnswers.empty()) {
+            return CloseAnswer::no;
+        }
+        CloseAnswer answer = closeAnswers.front();
+        closeAnswers.pop_front();
+        return answer;
+    };
     hooks.inputBox = [this](QWidget*, const QString& caption, const QString& prompt, const QString& initialText) {
         inputBoxes.push_back({caption, prompt, initialText});
         return inputText.value_or(initialText);
