@@ -1,5 +1,7 @@
 #include "printer/IoError.h"
 
+#include <utility>
+
 namespace morvanta {
 
 std::string ioErrorMessage(int code) {
@@ -15,6 +17,7 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-IoError::IoError(int code) : std::runtime_error(ioErrorMessage(code)), code_(code) {}
+IoError::IoError(int code, std::string detail)
+    : std::runtime_error(ioErrorMessage(code)), code_(code), detail_(std::move(detail)) {}
 
 }  // namespace morvanta

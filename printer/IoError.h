@@ -12,6 +12,8 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int InvalidFilename = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
+// The device took no bytes and named no error.
+inline constexpr int WriteFault = 29;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int FileNotOpen = 103;
@@ -26,11 +28,15 @@ std::string ioErrorMessage(int code);
 // A failed operation on the printer port, with its result code.
 class IoError : public std::runtime_error {
 public:
-    explicit IoError(int code);
+    explicit IoError(int code, std::string detail = {});
     int code() const noexcept { return code_; }
+    // A line below the message that names the device and the likely cause
+    // and remedy; empty where the message is all the system can say.
+    const std::string& detail() const noexcept { return detail_; }
 
 private:
     int code_;
+    std::string detail_;
 };
 
 }  // namespace morvanta

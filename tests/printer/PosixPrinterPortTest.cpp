@@ -3,6 +3,8 @@
 #include "printer/IoError.h"
 #include "printer/PrintDocument.h"
 #include "printer/ServiceCommands.h"
+#include "printer/ControlCodes.h"
+#include "support/Bytes.h"
 #include "support/FakeWindow.h"
 #include "support/FifoReader.h"
 #include "support/TempDir.h"
@@ -13,6 +15,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <thread>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <termios.h>
@@ -101,6 +106,38 @@ TEST(PosixPrinterPort, PageReachesTheReaderBeforeTheQuestion) {
     EXPECT_EQ(printer.all(), "Lodz\r-` `\r\nabc\r\n\fx\r\n");
 }
 
+TEST(PosixPrinterPort, ReaderSlowerThanThePortGetsEveryByte) {
+    // Far more than a pipe holds, so the port must wait for the reader.
+    std::string document;
+    while (document.size() < 1024 * 1024) {
+        document += test::everyByteExcept();
+    }
+    test::TempDir dir;
+    const std::string fifo = dir.file("lpt1");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto printing = std::async(std::launch::async, [&] {
+        PrinterPort port(fifo);
+        port.open();
+        port.writeBytes(document);
+        port.close();
+    });
+    // A reader that starts late, once the pipe is full.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string received;
+    pollfd ready{reader, POLLIN, 0};
+    char chunk[4096];
+    ssize_t got = 1;
+    while (got > 0 && ::poll(&ready, 1, 5000) > 0) {
+        got = ::read(reader, chunk, sizeof chunk);
+        received.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    }
+    ::close(reader);
+    EXPECT_NO_THROW(printing.get());
+    EXPECT_TRUE(received == document) << "received " << received.size() << " bytes";
+}
+
 TEST(PosixPrinterPort, ReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
     test::TempDir dir;
     FifoReader printer(dir.file("lpt1"), endsWithFormFeed);
@@ -116,6 +153,7 @@ TEST(PosixPrinterPort, ReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
         FAIL() << "the write to a reader that had gone succeeded";
     } catch (const IoError& error) {
         EXPECT_EQ(error.code(), io_code::PosixErrorBase + EPIPE);
+        EXPECT_EQ(error.detail(), printer.path() + ": the program reading it has stopped.");
     }
     sigset_t pending;
     sigpending(&pending);
@@ -125,42 +163,84 @@ TEST(PosixPrinterPort, ReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
     EXPECT_EQ(sigismember(&blocked, SIGPIPE), 0) << "SIGPIPE left blocked";
 }
 
-// A pseudo-terminal is a character device, as a printer port is.
+// A pseudo-terminal is a character device, as a printer port is, with the
+// settings a terminal starts with: LF goes out as CR LF unless the port
+// makes its output raw.
 class PseudoTerminalPrinter : public testing::Test {
 protected:
     void SetUp() override {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         ASSERT_GE(master, 0);
         ASSERT_EQ(::grantpt(master), 0);
         ASSERT_EQ(::unlockpt(master), 0);
-        termios raw{};
-        ASSERT_EQ(::tcgetattr(master, &raw), 0);
-        ::cfmakeraw(&raw);  // no line discipline between port and printer
-        ASSERT_EQ(::tcsetattr(master, TCSANOW, &raw), 0);
         device = ::ptsname(master);
+        // Held open so that the terminal and its settings outlive the port.
+        watcher = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(watcher, 0);
+        ASSERT_EQ(::tcgetattr(watcher, &before), 0);
+        ASSERT_NE(before.c_oflag & OPOST, 0u) << "a fresh terminal processes its output";
     }
-    void TearDown() override { ::close(master); }
+    void TearDown() override {
+        ::close(watcher);
+        ::close(master);
+    }
 
-    std::string readAvailable() {
+    // A terminal hands written bytes on a moment later, not within write().
+    std::string readUntilSize(std::size_t size) {
         std::string bytes;
-        char chunk[256];
-        ssize_t got;
-        while ((got = ::read(master, chunk, sizeof chunk)) > 0) {
+        pollfd ready{master, POLLIN, 0};
+        while (bytes.size() < size && ::poll(&ready, 1, 2000) > 0) {
+            char chunk[512];
+            ssize_t got = ::read(master, chunk, sizeof chunk);
+            if (got <= 0) {
+                break;
+            }
             bytes.append(chunk, static_cast<std::size_t>(got));
         }
         return bytes;
     }
 
+    tcflag_t outputFlags() {
+        termios now{};
+        ::tcgetattr(watcher, &now);
+        return now.c_oflag;
+    }
+
     int master = -1;
+    int watcher = -1;
+    termios before{};
     std::string device;
 };
+
+TEST_F(PseudoTerminalPrinter, EveryByteArrivesExactlyAndTheSettingsComeBackAtClose) {
+    const std::string bytes = test::everyByteExcept() + "\n\r\n\t";
+    PrinterPort port(device);
+    port.open();
+    EXPECT_EQ(outputFlags() & OPOST, 0u) << "output not raw while the command runs";
+    port.writeBytes(bytes);
+    port.writeByte(control::LF);
+    EXPECT_EQ(readUntilSize(bytes.size() + 1), bytes + "\n");
+    port.close();
+    EXPECT_EQ(outputFlags(), before.c_oflag);
+}
+
+TEST_F(PseudoTerminalPrinter, SettingsComeBackWhenAFailedCommandLeavesThePortOpen) {
+    {
+        PrinterPort port(device);
+        port.open();
+        port.writeByte(control::LF);
+        port.open();
+        EXPECT_EQ(outputFlags() & OPOST, 0u);
+    }
+    EXPECT_EQ(outputFlags(), before.c_oflag);
+    EXPECT_EQ(readUntilSize(1), "\n");
+}
 
 TEST_F(PseudoTerminalPrinter, DownloadTestArrivesWhole) {
     PrinterPort port(device);
     sendDownloadTest(port);
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
     std::string expected(DownloadTestSequence.begin(), DownloadTestSequence.end());
-    EXPECT_EQ(readAvailable(), expected);
+    EXPECT_EQ(readUntilSize(expected.size()), expected);
 }
 
 }  // namespace
