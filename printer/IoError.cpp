@@ -1,6 +1,6 @@
 #include "printer/IoError.h"
 
-#include <utility>
+#include "text/Cp1250.h"
 
 namespace morvanta {
 
@@ -17,7 +17,7 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-IoError::IoError(int code, std::string detail)
-    : std::runtime_error(ioErrorMessage(code)), code_(code), detail_(std::move(detail)) {}
+IoError::IoError(int code, std::string_view detail)
+    : Error(cp1250::decode(ioErrorMessage(code)), cp1250::decode(detail)), code_(code) {}
 
 }  // namespace morvanta

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <stdexcept>
+#include "errors/Error.h"
+
 #include <string>
+#include <string_view>
 
 namespace morvanta {
 
@@ -25,18 +27,17 @@ inline constexpr int PosixErrorBase = 1000;
 
 std::string ioErrorMessage(int code);
 
-// A failed operation on the printer port, with its result code.
-class IoError : public std::runtime_error {
+// A failed operation on the printer port, with its result code. The
+// detail, in Windows-1250 as the device name is, names the device and the
+// likely cause and remedy; it is empty where the message is all the system
+// can say.
+class IoError : public Error {
 public:
-    explicit IoError(int code, std::string detail = {});
+    explicit IoError(int code, std::string_view detail = {});
     int code() const noexcept { return code_; }
-    // A line below the message that names the device and the likely cause
-    // and remedy; empty where the message is all the system can say.
-    const std::string& detail() const noexcept { return detail_; }
 
 private:
     int code_;
-    std::string detail_;
 };
 
 }  // namespace morvanta

@@ -5,6 +5,7 @@
 #include "printer/PortErrorDetail.h"
 #include "printer/PrinterPort.h"
 #include "support/TempDir.h"
+#include "text/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,11 @@ TEST_P(PortFailure, ShowsTheSystemMessageAndALineNamingTheCause) {
     } catch (const IoError& error) {
         EXPECT_EQ(error.code(), GetParam().code);
         EXPECT_STREQ(error.what(), GetParam().message);
+        const std::string detail = cp1250::encode(error.detail());
         for (const std::string& part : GetParam().detailHas) {
-            EXPECT_NE(error.detail().find(part), std::string::npos) << error.detail();
+            EXPECT_NE(detail.find(part), std::string::npos) << detail;
         }
+        EXPECT_EQ(cp1250::encode(errorBoxText(error)), GetParam().message + std::string(".\n") + detail);
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(missingDevice()))) << "made a file in /dev";
 }
@@ -205,7 +208,7 @@ TEST(PortFailureTiming, DeviceThatTakesNoBytesIsAnIoError) {
             try {
                 port.writeBytes(line);
             } catch (const IoError& error) {
-                bool named = error.detail().find(sink + ": the device took no bytes") != std::string::npos;
+                bool named = cp1250::encode(error.detail()).find(sink + ": the device took no bytes") != std::string::npos;
                 ::_exit(error.code() == io_code::WriteFault && std::string(error.what()) == "I/O error 29" && named
                             ? 0
                             : 3);

@@ -5,6 +5,7 @@
 #include "printer/ServiceCommands.h"
 #include "printer/ControlCodes.h"
 #include "support/Bytes.h"
+#include "text/Cp1250.h"
 #include "support/FakeWindow.h"
 #include "support/FifoReader.h"
 #include "support/TempDir.h"
@@ -153,7 +154,7 @@ TEST(PosixPrinterPort, ReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
         FAIL() << "the write to a reader that had gone succeeded";
     } catch (const IoError& error) {
         EXPECT_EQ(error.code(), io_code::PosixErrorBase + EPIPE);
-        EXPECT_EQ(error.detail(), printer.path() + ": the program reading it has stopped.");
+        EXPECT_EQ(cp1250::encode(error.detail()), printer.path() + ": the program reading it has stopped.");
     }
     sigset_t pending;
     sigpending(&pending);
