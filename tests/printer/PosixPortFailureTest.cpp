@@ -4,6 +4,7 @@
 #include "printer/IoError.h"
 #include "printer/PortErrorDetail.h"
 #include "printer/PrinterPort.h"
+#include "support/OpenFailure.h"
 #include "support/TempDir.h"
 #include "text/Cp1250.h"
 
@@ -157,15 +158,7 @@ TEST(PortFailureTiming, FifoWithoutAReaderFailsAtOnce) {
     test::TempDir dir;
     std::string fifo = dir.file("lpt1");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto opening = std::async(std::launch::async, [&] {
-        PrinterPort port(fifo);
-        try {
-            port.open();
-        } catch (const IoError& error) {
-            return error.code();
-        }
-        return 0;
-    });
+    auto opening = std::async(std::launch::async, [&] { return test::openFailureCode(fifo); });
     if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         // Release the waiting open so that the test can end.
         int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);

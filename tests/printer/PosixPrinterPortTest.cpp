@@ -8,6 +8,7 @@
 #include "text/Cp1250.h"
 #include "support/FakeWindow.h"
 #include "support/FifoReader.h"
+#include "support/OpenFailure.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +30,7 @@ namespace {
 
 using test::FakeWindow;
 using test::FifoReader;
-
-int openFailureCode(const std::string& name) {
-    PrinterPort port(name);
-    try {
-        port.open();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using test::openFailureCode;
 
 TEST(PosixPrinterPort, PathTheSystemRefusesForWritingIsAccessDenied) {
     // sysfs takes no new files, not even from root.
