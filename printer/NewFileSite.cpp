@@ -34,6 +34,11 @@ bool readLink(const std::string& path, std::string& target) {
     if (length < 0) {
         return false;
     }
+    // A target that fills the buffer may have been cut short.
+    if (static_cast<std::size_t>(length) == buffer.size()) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     target.assign(buffer, 0, static_cast<std::size_t>(length));
     return true;
 }
