@@ -97,6 +97,7 @@ std::string readBack(const std::string& name) {
 void report(benchmark::State& state, const std::string& target) {
     const WriteCalls& calls = printCalls();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * calls.bytes.size()));
+    state.counters["lines"] = static_cast<double>(documentLines().size());
     state.counters["writes"] = static_cast<double>(calls.sizes.size());
     if (target != "/dev/null" && readBack(target) != calls.bytes) {
         state.SkipWithError("the bytes that arrived are not the print stream");
