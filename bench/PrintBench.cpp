@@ -107,12 +107,33 @@ void report(benchmark::State& state, const std::string& target) {
     }
 }
 
+// The write calls this process has made so far, as the system counts them;
+// -1 where it keeps no count.
+long long writeCallsMade() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "syscw:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
 void printOurs(benchmark::State& state, const std::string& target) {
     Editor editor(documentLines());
     const LayoutSettings layout{80, 136, 0, 0, 7};
     PrinterPort port(target);
     for (auto _ : state) {
         printDocument(port, editor, layout, false);
+    }
+    // The peer is fair only while it makes as many write calls as the print.
+    long long before = writeCallsMade();
+    printDocument(port, editor, layout, false);
+    long long made = writeCallsMade() - before;
+    if (before >= 0 && made != static_cast<long long>(printCalls().sizes.size())) {
+        state.SkipWithError(("the print made " + std::to_string(made) + " write calls").c_str());
     }
     report(state, target);
 }
