@@ -158,12 +158,28 @@ void writeAll(int fd, const char* data, std::size_t size, const std::string& nam
     }
 }
 
+// A change of a terminal's settings from the background would stop the
+// program when the terminal is its own controlling one; with the stop
+// signal held back, the change is simply made.
+int setTerminalModes(int fd, const termios& modes) {
+    sigset_t stopOnly;
+    sigset_t previous;
+    sigemptyset(&stopOnly);
+    sigaddset(&stopOnly, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &stopOnly, &previous);
+    int result = ::tcsetattr(fd, TCSANOW, &modes);
+    int error = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return result;
+}
+
 // A serial printer behind a terminal device would otherwise get CR LF for
 // every LF and whatever else the line discipline adds. The line's speed and
 // framing stay as the user set them for the printer.
 void makeOutputRaw(int fd, termios modes, const std::string& name) {
     modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    if (::tcsetattr(fd, TCSANOW, &modes) != 0) {
+    if (setTerminalModes(fd, modes) != 0) {
         throwFailure(errno, name, DeviceKind::characterDevice);
     }
 }
@@ -178,7 +194,7 @@ struct PortDevice::TerminalModes {
 void PortDevice::RestoreTerminal::operator()(TerminalModes* modes) const noexcept {
     // Output processing happens as bytes are written, so bytes still on
     // their way keep the raw form whatever is set now.
-    ::tcsetattr(modes->fd, TCSANOW, &modes->before);
+    setTerminalModes(modes->fd, modes->before);
     delete modes;
 }
 

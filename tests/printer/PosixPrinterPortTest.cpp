@@ -20,7 +20,9 @@
 #include <future>
 #include <thread>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <termios.h>
 #include <unistd.h>
@@ -227,6 +229,40 @@ TEST_F(PseudoTerminalPrinter, SettingsComeBackWhenAFailedCommandLeavesThePortOpe
     }
     EXPECT_EQ(outputFlags(), before.c_oflag);
     EXPECT_EQ(readUntilSize(1), "\n");
+}
+
+// The program in the background of a session whose terminal is the
+// printer: changing the terminal's settings would stop it, as a job that
+// writes to its terminal from the background is stopped.
+int printFromTheBackgroundOf(const std::string& terminal) {
+    ::alarm(10);
+    ::setsid();
+    int own = ::open(terminal.c_str(), O_RDWR);
+    if (own < 0 || ::ioctl(own, TIOCSCTTY, 0) != 0) {
+        return 2;
+    }
+    pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        PrinterPort port(terminal);
+        port.open();
+        port.writeByte(control::LF);
+        port.close();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        ::kill(job, SIGKILL);
+        ::waitpid(job, &status, 0);
+        return 1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+TEST_F(PseudoTerminalPrinter, ProgramsOwnTerminalNeverStopsItFromTheBackground) {
+    EXPECT_EXIT(::_exit(printFromTheBackgroundOf(device)), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(outputFlags(), before.c_oflag);
 }
 
 TEST_F(PseudoTerminalPrinter, DownloadTestArrivesWhole) {
