@@ -5,6 +5,7 @@
 #include "printer/PortErrorDetail.h"
 #include "printer/PrinterPort.h"
 #include "support/OpenFailure.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 #include "text/Cp1250.h"
 
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -118,25 +120,41 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"a device that is full", [](const test::TempDir&) { return std::string("/dev/full"); }, 101,
                 "Disk full", {"/dev/full: the printer is out of paper."}}));
 
-TEST(PortFailureDetail, AccessToADeviceNamesTheGroupThatMayWrite) {
-    // The cause is read off the device's group and mode; a file of ours
-    // shows them as a device would.
-    test::TempDir dir;
-    std::string device = dir.file("lp0");
-    test::writeFile(device, "");
-    const group* own = ::getgrgid(::getegid());
-    ASSERT_NE(own, nullptr);
-    const std::string name = own->gr_name;
+TEST(PortFailureDetail, DeviceTheUserMayNotWriteNamesTheGroupThatMay) {
+    // A pseudo-terminal stands in for the printer port, given to root and a
+    // group that the ordinary user is not in, as /dev/lp0 is to lp.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a device to another group";
+    }
+    const group* owners = ::getgrnam("tty");
+    ASSERT_NE(owners, nullptr);
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string device = ::ptsname(master);
+    ASSERT_EQ(::chown(device.c_str(), 0, owners->gr_gid), 0);
 
-    ::chmod(device.c_str(), 0660);
-    std::string detail = portErrorDetail(EACCES, device, DeviceKind::characterDevice);
-    EXPECT_NE(detail.find(device + ": only the group " + name + " may write to it"), std::string::npos) << detail;
-    EXPECT_NE(detail.find("sudo usermod -aG " + name + " "), std::string::npos) << detail;
-    EXPECT_NE(detail.find("log in again"), std::string::npos) << detail;
-
-    ::chmod(device.c_str(), 0600);
-    detail = portErrorDetail(EACCES, device, DeviceKind::characterDevice);
-    EXPECT_NE(detail.find("only its owner may write to it"), std::string::npos) << detail;
+    const std::pair<mode_t, std::string> table[] = {
+        {0620, device + ": only the group tty may write to it. Join it (sudo usermod -aG tty nobody), then log in "
+                        "again."},
+        {0600, device + ": only its owner may write to it; ask the administrator for access."},
+    };
+    for (const auto& [mode, detail] : table) {
+        ASSERT_EQ(::chmod(device.c_str(), mode), 0);
+        std::optional<std::string> shown = test::asOrdinaryUser([&] {
+            try {
+                PrinterPort port(device);
+                port.open();
+                return std::string("opened");
+            } catch (const IoError& error) {
+                return cp1250::encode(errorBoxText(error));
+            }
+        });
+        ASSERT_TRUE(shown.has_value()) << "no ordinary user";
+        EXPECT_EQ(*shown, "File access denied.\n" + detail);
+    }
+    ::close(master);
 }
 
 TEST(PortFailureDetail, ErrorsOfAPrinterDeviceTellThePrinterState) {
