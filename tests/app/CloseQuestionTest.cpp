@@ -20,6 +20,13 @@ protected:
     // Closes the main window as its title bar does; whether it closed.
     bool closeWindow() { return form->close(); }
 
+    // Whether closing now asks first; answered Cancel, so the window stays.
+    bool asksBeforeClosing() {
+        const int asked = dialogs.closeQuestions;
+        dialogs.closeAnswers = {CloseAnswer::cancel};
+        return !closeWindow() && dialogs.closeQuestions == asked + 1;
+    }
+
     void saveAs(const std::string& name) {
         dialogs.saveName = QString::fromStdString(name);
         choose("Save1");
@@ -83,18 +90,14 @@ TEST_F(CloseQuestionTest, TextChangedAfterASaveIsAskedAboutAgain) {
     type("first");
     saveAs(dir.file("doc.txt"));
     type(" second");
-    dialogs.closeAnswers = {CloseAnswer::cancel};
-    EXPECT_FALSE(closeWindow());
-    EXPECT_EQ(dialogs.closeQuestions, 1);
+    EXPECT_TRUE(asksBeforeClosing());
 }
 
 TEST_F(CloseQuestionTest, FailedOpenLeavesTheTextChanged) {
     type("typed");
     dialogs.openName = QString::fromStdString(dir.file("missing.txt"));
     choose("Open1");
-    dialogs.closeAnswers = {CloseAnswer::cancel};
-    EXPECT_FALSE(closeWindow());
-    EXPECT_EQ(dialogs.closeQuestions, 1);
+    EXPECT_TRUE(asksBeforeClosing());
 }
 
 TEST_F(CloseQuestionTest, CancelledSaveAfterYesAsksAgainOnTheNextClose) {
