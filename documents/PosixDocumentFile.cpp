@@ -121,29 +121,31 @@ bool readAllAt(int fd, std::size_t size, std::string& bytes) {
     return true;
 }
 
-// A pipe whose reader has gone would end the program by SIGPIPE and lose
-// the user's text; ignored while the pipe is written, the write fails with
-// EPIPE instead.
-class SigpipeIgnored {
+// Signals that would end the program, and lose the user's text, while a
+// file is written: SIGPIPE from a pipe whose reader has gone, SIGXFSZ from a
+// file past the user's size limit. Ignored meanwhile, the write fails with
+// EPIPE or EFBIG instead.
+class SignalIgnored {
 public:
-    SigpipeIgnored() {
+    explicit SignalIgnored(int signal) : signal_(signal) {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &previous_);
+        ::sigaction(signal_, &ignore, &previous_);
     }
-    SigpipeIgnored(const SigpipeIgnored&) = delete;
-    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
-    ~SigpipeIgnored() { ::sigaction(SIGPIPE, &previous_, nullptr); }
+    SignalIgnored(const SignalIgnored&) = delete;
+    SignalIgnored& operator=(const SignalIgnored&) = delete;
+    ~SignalIgnored() { ::sigaction(signal_, &previous_, nullptr); }
 
 private:
+    int signal_;
     struct sigaction previous_ {};
 };
 
 // A device or pipe takes the bytes as they come; one that takes nothing for
 // a while fails the save rather than holding the program.
 bool writeToDevice(int fd, std::string_view bytes) {
-    SigpipeIgnored ignored;
+    SignalIgnored brokenPipe(SIGPIPE);
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written > 0) {
@@ -304,6 +306,7 @@ std::string readDocumentFile(const fs::path& name) {
 }
 
 void writeDocumentFile(const fs::path& name, std::string_view bytes) {
+    SignalIgnored pastSizeLimit(SIGXFSZ);
     // Opening the file for writing, without changing it, asks exactly what a
     // plain create would ask; a pipe without a reader refuses at once.
     Descriptor existing = openName(name, O_WRONLY);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -240,6 +241,40 @@ TEST(WriteDocumentFile, FifoWithoutAReaderFailsAtOnceAndStaysAFifo) {
     EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
     EXPECT_TRUE(fs::is_fifo(name));
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(WriteDocumentFile, FifoWhoseReaderTakesNothingFailsInsteadOfWaiting) {
+    TempDir dir;
+    const std::string name = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    // A reader that holds the pipe open and reads nothing, as a stalled
+    // program would; the pipe takes only what its buffer holds.
+    int stalled = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(stalled, 0);
+    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, std::string(1024 * 1024, 'x')); }), cannotCreate(name));
+    ::close(stalled);
+    EXPECT_TRUE(fs::is_fifo(name));
+}
+
+TEST_F(OrdinaryUserFolder, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    document(0644);
+    auto said = test::asOrdinaryUser([&] {
+        // The limit as the user's shell sets it, with the signal left as the
+        // system has it: one that ends the process.
+        rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
+    });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, cannotCreate(name));
+    EXPECT_EQ(readFile(name), OldText);
+}
+
+TEST_F(OrdinaryUserFolder, FileTheUserMayNotReadCannotBeOpened) {
+    document(0200);
+    auto said = test::asOrdinaryUser([&] { return errorOf([&] { readDocumentFile(name); }); });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, "Cannot open file " + name);
 }
 
 TEST(ReadDocumentFile, EndlessDeviceExceedsTheCapacity) {
