@@ -59,7 +59,12 @@ std::size_t entriesIn(const fs::path& folder) {
 // A folder of the ordinary user's, where the saves under test run as them.
 class OrdinaryUserFolder : public ::testing::Test {
 protected:
-    void SetUp() override { test::giveToOrdinaryUser(dir.path()); }
+    void SetUp() override {
+        if (!test::asOrdinaryUser([] { return std::string(); })) {
+            GTEST_SKIP() << "this process cannot run anything as an ordinary user";
+        }
+        test::giveToOrdinaryUser(dir.path());
+    }
 
     // The file the user's document lives in, theirs unless told otherwise.
     std::string document(mode_t mode, bool ordinaryUsers = true) {
