@@ -181,9 +181,10 @@ bool reserve(int fd, std::size_t size) {
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
-// Writes over the file itself. The new text only ever covers bytes the old
-// file had or adds to its end, so keeping as many of the old bytes as the
-// new text is long, and the old length, is enough to put it back.
+// Writes over the file itself. The new text covers bytes the old file had
+// or adds to its end, and a shorter text cuts the old end off only once it
+// is on the disk, so keeping as many of the old bytes as the new text is
+// long, and the old length, is enough to put the old file back.
 void writeInPlace(const fs::path& name, std::string_view bytes) {
     Descriptor file = openName(name, O_RDWR);
     struct stat old {};
@@ -195,8 +196,11 @@ void writeInPlace(const fs::path& name, std::string_view bytes) {
     if (!readAllAt(file.get(), covered, previous) || !reserve(file.get(), bytes.size())) {
         throw cannotCreateFile(name);
     }
-    if (writeAllAt(file.get(), bytes, 0) && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
-        ::fsync(file.get()) == 0) {
+    if (writeAllAt(file.get(), bytes, 0) && ::fsync(file.get()) == 0 &&
+        ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0) {
+        // The text is whole in the file; what is left to the disk is its
+        // new length.
+        ::fsync(file.get());
         return;
     }
     if (writeAllAt(file.get(), previous, 0)) {
