@@ -36,7 +36,8 @@ protected:
 TEST_F(CloseQuestionTest, UntouchedOpenedOrSavedTextClosesWithoutAQuestion) {
     EXPECT_TRUE(closeWindow()) << "at start-up";
     form->show();
-    writeFile(dir.file("doc.txt"), "opened text");
+    // The form feed and soft hyphen show by stand-ins, which change nothing.
+    writeFile(dir.file("doc.txt"), "opened\ftext\xAD\twith a tab\r\nand a line");
     dialogs.openName = QString::fromStdString(dir.file("doc.txt"));
     type("typed before opening ");
     choose("Open1");
