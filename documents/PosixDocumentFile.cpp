@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -275,11 +276,17 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+// An access list grants more than the mode says, say the right to write to
+// a colleague; a new file would not have it.
+bool hasAccessList(const fs::path& name) {
+    return ::getxattr(name.c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
+}
+
 // Replaces the file by a new one written whole beside it. False where that
 // cannot be done and the file is to be written in place instead.
 bool replaceWhole(const fs::path& name, const struct stat& old, std::string_view bytes) {
     fs::path real = realName(name);
-    if (real.empty()) {
+    if (real.empty() || hasAccessList(real)) {
         return false;
     }
     TemporaryFile temporary(real);

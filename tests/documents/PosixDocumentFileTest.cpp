@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -197,6 +199,43 @@ TEST(WriteDocumentFile, FileWithOtherNamesIsWrittenSoEveryNameSeesTheNewText) {
     }
     EXPECT_EQ(readFile(other), "new text");
     EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+// An access list that lets one more user write the file, as setfacl makes
+// it: version 2, then the entries' tag, permissions and user or group.
+std::string accessListLettingWrite(std::uint32_t user) {
+    std::string list;
+    auto put = [&](const void* data, std::size_t size) { list.append(static_cast<const char*>(data), size); };
+    const std::uint32_t version = 2;
+    put(&version, sizeof version);
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t Nobody = 0xFFFFFFFF;
+    for (Entry entry : {Entry{0x01, 6, Nobody}, Entry{0x02, 6, user}, Entry{0x04, 4, Nobody},
+                        Entry{0x10, 6, Nobody}, Entry{0x20, 4, Nobody}}) {
+        put(&entry, sizeof entry);
+    }
+    return list;
+}
+
+TEST(WriteDocumentFile, AccessListOfTheFileIsKept) {
+    TempDir dir;
+    const std::string name = dir.file("doc.txt");
+    writeFile(name, OldText);
+    const std::string list = accessListLettingWrite(4321);
+    if (::setxattr(name.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "the file system keeps no access lists";
+    }
+    writeDocumentFile(name, "new text");
+    EXPECT_EQ(readFile(name), "new text");
+    std::string kept(list.size() + 16, '\0');
+    ssize_t size = ::getxattr(name.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GE(size, 0) << "the access list is gone";
+    kept.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(kept, list);
 }
 
 TEST(WriteDocumentFile, SymbolicLinkStaysALinkToTheSavedText) {
