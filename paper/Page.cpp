@@ -36,17 +36,16 @@ auto findCell(Cells& cells, std::int32_t x) {
 }  // namespace
 
 char32_t readCell(const Cell& cell) {
-    if (cell.strikes.size() == 2) {
-        if (char32_t letter = polishLetter(cell.strikes[0], cell.strikes[1])) {
+    if (cell.strikes == 2) {
+        if (char32_t letter = polishLetter(cell.first[0], cell.first[1])) {
             return letter;
         }
     }
-    return cell.strikes.front().character;
+    return cell.first[0].character;
 }
 
 bool readsWhole(const Cell& cell) {
-    return cell.strikes.size() == 1 ||
-           (cell.strikes.size() == 2 && polishLetter(cell.strikes[0], cell.strikes[1]) != 0);
+    return cell.strikes == 1 || (cell.strikes == 2 && polishLetter(cell.first[0], cell.first[1]) != 0);
 }
 
 std::vector<std::string> Page::text() const {
@@ -70,13 +69,10 @@ std::vector<Dot> Page::dots() const {
         const auto top = static_cast<std::int32_t>(line) * PinRowsPerLine;
         for (const Cell& cell : lines_[line].cells) {
             const std::int32_t step = cell.width / DotColumnsPerCell;
-            for (const Strike& strike : cell.strikes) {
-                const Glyph& pins = glyph(strike.glyph);
-                for (std::size_t column = 0; column < pins.size(); ++column) {
-                    for (int pin = 0; pin < Pins; ++pin) {
-                        if (pins[column] & (1u << pin)) {
-                            result.push_back({cell.x + static_cast<std::int32_t>(column) * step, top + pin});
-                        }
+            for (std::size_t column = 0; column < cell.dots.size(); ++column) {
+                for (int pin = 0; pin < Pins; ++pin) {
+                    if (cell.dots[column] & (1u << pin)) {
+                        result.push_back({cell.x + static_cast<std::int32_t>(column) * step, top + pin});
                     }
                 }
             }
@@ -85,19 +81,30 @@ std::vector<Dot> Page::dots() const {
     return result;
 }
 
-bool Page::strike(int line, std::int32_t x, std::int32_t width, Strike strike) {
+std::pair<const Cell*, bool> Page::strike(int line, std::int32_t x, std::int32_t width, Strike strike,
+                                          const Glyph& dots) {
     useLine(line);
     if (lines_.size() <= static_cast<std::size_t>(line)) {
         lines_.resize(static_cast<std::size_t>(line) + 1);
     }
     std::vector<Cell>& cells = lines_[static_cast<std::size_t>(line)].cells;
     auto at = cells.empty() || cells.back().x < x ? cells.end() : findCell(cells, x);
-    if (at != cells.end() && at->x == x) {
-        at->strikes.push_back(strike);
-        return true;
+    // A cell of another pitch at the same place keeps its own dot columns.
+    while (at != cells.end() && at->x == x && at->width != width) {
+        ++at;
     }
-    cells.insert(at, Cell{x, width, {strike}});
-    return false;
+    if (at != cells.end() && at->x == x) {
+        for (std::size_t column = 0; column < dots.size(); ++column) {
+            at->dots[column] |= dots[column];
+        }
+        if (at->strikes < at->first.size()) {
+            at->first[at->strikes] = strike;
+        }
+        ++at->strikes;
+        return {&*at, true};
+    }
+    at = cells.insert(at, Cell{x, width, dots, {strike, strike}, 1});
+    return {&*at, false};
 }
 
 const Cell* Page::cellAt(int line, std::int32_t x) const {
@@ -113,16 +120,6 @@ bool Page::printedOn(int line) const {
     return static_cast<std::size_t>(line) < lines_.size() && !lines_[static_cast<std::size_t>(line)].cells.empty();
 }
 
-std::uint32_t Page::addDownloaded(const Glyph& glyph) {
-    downloaded_.push_back(glyph);
-    return FirstDownloadedGlyph + static_cast<std::uint32_t>(downloaded_.size() - 1);
-}
-
 void Page::useLine(int line) { usedLines_ = std::max(usedLines_, line + 1); }
-
-const Glyph& Page::glyph(std::uint32_t index) const {
-    return index < FirstDownloadedGlyph ? residentGlyph(static_cast<std::uint8_t>(index))
-                                        : downloaded_[index - FirstDownloadedGlyph];
-}
 
 }  // namespace morvanta::paper

@@ -3,13 +3,15 @@
 #include "paper/Glyph.h"
 
 #include <cstdint>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvanta::paper {
 
-// One character struck into a cell: what it reads as, and its dots, either
-// a resident glyph (its code) or one of the page's downloaded glyphs.
+// One character struck into a cell: what it reads as, and which glyph: the
+// resident one of its code, or FirstDownloadedGlyph plus the code.
 struct Strike {
     char32_t character;
     std::uint32_t glyph;
@@ -18,11 +20,14 @@ struct Strike {
 inline constexpr std::uint32_t FirstDownloadedGlyph = 256;
 
 // A character position on a line that at least one character with dots
-// struck. Later passes over the same position strike the same cell.
+// struck. Later passes over the same position in the same pitch strike the
+// same cell; the first two strikes are enough to read it.
 struct Cell {
     std::int32_t x;      // left edge, from the left margin
     std::int32_t width;  // the pitch it was struck in
-    std::vector<Strike> strikes;
+    Glyph dots;          // the union of every strike's
+    std::array<Strike, 2> first;
+    std::uint32_t strikes;
 };
 
 struct Line {
@@ -51,22 +56,19 @@ public:
     std::vector<Dot> dots() const;
 
     // Where the head strikes: the cell at `x` on line `line`, made if new.
-    // Tells whether the cell was there before.
-    bool strike(int line, std::int32_t x, std::int32_t width, Strike strike);
+    // Returns the cell and whether it was there before.
+    std::pair<const Cell*, bool> strike(int line, std::int32_t x, std::int32_t width, Strike strike,
+                                        const Glyph& dots);
     const Cell* cellAt(int line, std::int32_t x) const;
     bool printedOn(int line) const;
-    std::uint32_t addDownloaded(const Glyph& glyph);
     void useLine(int line);
     void setPageLines(int lines) { pageLines_ = lines; }
 
 private:
-    const Glyph& glyph(std::uint32_t index) const;
-
     int number_;
     int pageLines_;
     int usedLines_ = 0;
     std::vector<Line> lines_;
-    std::vector<Glyph> downloaded_;
 };
 
 // What a cell reads as: a base letter struck with its accent mark reads as

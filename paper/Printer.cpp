@@ -145,7 +145,7 @@ void Printer::print(std::uint8_t code) {
     const Glyph* glyph = &residentGlyph(code);
     if (downloadedSelected_ && downloaded_[code]) {
         glyph = &*downloaded_[code];
-        strike = {NoResidentCharacter, page_.addDownloaded(*glyph)};
+        strike = {NoResidentCharacter, FirstDownloadedGlyph + code};
     } else if (downloadedSelected_) {
         report("no downloaded character for " + hex(code) + ": the resident one printed");
     }
@@ -154,10 +154,10 @@ void Printer::print(std::uint8_t code) {
                quoted(cp1250::toUnicode(code)));
     }
     if (hasDots(*glyph)) {
-        if (page_.strike(line_, x_, width, strike)) {
-            const Cell& cell = *page_.cellAt(line_, x_);
-            if (!readsWhole(cell)) {
-                report(quoted(strike.character) + " struck over " + quoted(cell.strikes.front().character) +
+        auto [cell, struckBefore] = page_.strike(line_, x_, width, strike, *glyph);
+        if (struckBefore) {
+            if (!readsWhole(*cell)) {
+                report(quoted(strike.character) + " struck over " + quoted(cell->first[0].character) +
                        " forms no letter");
             }
         } else if (overstriking_ && !lineReported_) {

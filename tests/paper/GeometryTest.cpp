@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace morvanta {
@@ -159,11 +160,16 @@ TEST(Overstrike, IsTheUnionOfTheDotsOfBothPasses) {
     const test::Paper base = test::printOnPaper("z");
     const test::Paper mark = test::printOnPaper("~");
     const test::Paper both = test::printOnPaper("z\r~");
+    auto byPlace = [](const paper::Dot& a, const paper::Dot& b) { return std::tie(a.x, a.row) < std::tie(b.x, b.row); };
     std::vector<paper::Dot> expected = base.pages[0].dots();
     for (const paper::Dot& dot : mark.pages[0].dots()) {
         expected.push_back(dot);
     }
-    EXPECT_EQ(both.pages[0].dots(), expected);
+    std::sort(expected.begin(), expected.end(), byPlace);
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    std::vector<paper::Dot> struck = both.pages[0].dots();
+    std::sort(struck.begin(), struck.end(), byPlace);
+    EXPECT_EQ(struck, expected);
     EXPECT_EQ(both.pages[0].text(), std::vector<std::string>{"ż"});
 }
 

@@ -151,9 +151,9 @@ TEST(DownloadTest, PrintsTheResidentMarkThreeDownloadedOnesAndTheResidentOneAgai
     for (int column = 0; column < 5; ++column) {
         const paper::Cell* cell = page.cellAt(0, column * PicaCell);
         ASSERT_NE(cell, nullptr);
-        ASSERT_EQ(cell->strikes.size(), 1u);
+        ASSERT_EQ(cell->strikes, 1u);
         const bool downloaded = column >= 1 && column <= 3;
-        EXPECT_EQ(cell->strikes[0].glyph >= paper::FirstDownloadedGlyph, downloaded) << column;
+        EXPECT_EQ(cell->first[0].glyph >= paper::FirstDownloadedGlyph, downloaded) << column;
     }
     std::vector<paper::Dot> expected;
     const paper::Glyph glyph = downloadedExclamation();
