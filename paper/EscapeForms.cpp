@@ -14,17 +14,48 @@ struct Entry {
     EscapeForm form;
 };
 
-EscapeForm plain(std::uint8_t parameters, const char* name) { return {true, false, parameters, false, false, name}; }
-EscapeForm carried(std::uint8_t parameters, const char* name) { return {true, true, parameters, false, false, name}; }
-EscapeForm counted(std::uint8_t parameters, const char* name, bool modelled = false) {
+constexpr EscapeForm plain(std::uint8_t parameters, const char* name) { return {true, false, parameters, false, false, name}; }
+constexpr EscapeForm carried(std::uint8_t parameters, const char* name) { return {true, true, parameters, false, false, name}; }
+constexpr EscapeForm counted(std::uint8_t parameters, const char* name, bool modelled = false) {
     return {true, modelled, parameters, true, false, name};
 }
-EscapeForm nulEnded(const char* name) { return {true, false, 0, false, true, name}; }
+constexpr EscapeForm nulEnded(const char* name) { return {true, false, 0, false, true, name}; }
+
+// The commands both sets share, none of them carried out.
+constexpr std::initializer_list<Entry> Shared = {
+    {'0', plain(0, "1/8 inch line spacing")},
+    {'1', plain(0, "7/72 inch line spacing")},
+    {'3', plain(1, "n/216 inch line spacing")},
+    {'A', plain(1, "n/72 inch line spacing")},
+    {'8', plain(0, "paper-out sensor off")},
+    {'9', plain(0, "paper-out sensor on")},
+    {'<', plain(0, "one-way printing for a line")},
+    {'E', plain(0, "emphasized")},
+    {'F', plain(0, "emphasized off")},
+    {'G', plain(0, "double strike")},
+    {'H', plain(0, "double strike off")},
+    {'-', plain(1, "underline")},
+    {'W', plain(1, "double width")},
+    {'S', plain(1, "superscript or subscript")},
+    {'T', plain(0, "superscript and subscript off")},
+    {'N', plain(1, "skip over perforation")},
+    {'O', plain(0, "skip over perforation off")},
+    {'U', plain(1, "one-way printing")},
+    {'J', plain(1, "feed n/216 inch")},
+    {'B', nulEnded("vertical tab stops")},
+    {'D', nulEnded("horizontal tab stops")},
+    {'K', counted(2, "graphics")},
+    {'L', counted(2, "graphics")},
+    {'Y', counted(2, "graphics")},
+    {'Z', counted(2, "graphics")},
+};
 
 Forms table(std::initializer_list<Entry> entries) {
     Forms forms{};
-    for (const Entry& entry : entries) {
-        forms[entry.command] = entry.form;
+    for (std::initializer_list<Entry> list : {Shared, entries}) {
+        for (const Entry& entry : list) {
+            forms[entry.command] = entry.form;
+        }
     }
     return forms;
 }
@@ -36,39 +67,14 @@ const Forms Proprinter = table({
     {'7', carried(0, "character set 1")},
     {'5', carried(1, "automatic line feed")},
     {'C', carried(1, "form length")},
-    {'0', plain(0, "1/8 inch line spacing")},
-    {'1', plain(0, "7/72 inch line spacing")},
     {'2', plain(0, "line spacing set by ESC A")},
-    {'3', plain(1, "n/216 inch line spacing")},
-    {'A', plain(1, "n/72 inch line spacing")},
     {'4', plain(0, "top of form")},
-    {'8', plain(0, "paper-out sensor off")},
-    {'9', plain(0, "paper-out sensor on")},
     {':', plain(0, "12 characters per inch")},
-    {'<', plain(0, "one-way printing for a line")},
-    {'E', plain(0, "emphasized")},
-    {'F', plain(0, "emphasized off")},
-    {'G', plain(0, "double strike")},
-    {'H', plain(0, "double strike off")},
-    {'-', plain(1, "underline")},
     {'_', plain(1, "overline")},
-    {'W', plain(1, "double width")},
-    {'S', plain(1, "superscript or subscript")},
-    {'T', plain(0, "superscript and subscript off")},
-    {'N', plain(1, "skip over perforation")},
-    {'O', plain(0, "skip over perforation off")},
     {'R', plain(0, "default tab stops")},
-    {'U', plain(1, "one-way printing")},
-    {'J', plain(1, "feed n/216 inch")},
     {'P', plain(1, "proportional spacing")},
     {'X', plain(2, "margins")},
     {'^', plain(1, "print one character")},
-    {'B', nulEnded("vertical tab stops")},
-    {'D', nulEnded("horizontal tab stops")},
-    {'K', counted(2, "graphics")},
-    {'L', counted(2, "graphics")},
-    {'Y', counted(2, "graphics")},
-    {'Z', counted(2, "graphics")},
     {'\\', counted(2, "print all characters")},
     {'[', counted(3, "extended command")},
 });
@@ -85,34 +91,15 @@ const Forms Escp = table({
     {'7', carried(0, "bytes 0x80-0x9F control codes")},
     {'C', carried(1, "form length")},
     {'I', plain(1, "control codes printable")},
-    {'0', plain(0, "1/8 inch line spacing")},
-    {'1', plain(0, "7/72 inch line spacing")},
     {'2', plain(0, "1/6 inch line spacing")},
-    {'3', plain(1, "n/216 inch line spacing")},
-    {'A', plain(1, "n/72 inch line spacing")},
     {'+', plain(1, "n/360 inch line spacing")},
     {'4', plain(0, "italic")},
     {'5', plain(0, "italic off")},
-    {'8', plain(0, "paper-out sensor off")},
-    {'9', plain(0, "paper-out sensor on")},
-    {'<', plain(0, "one-way printing for a line")},
-    {'E', plain(0, "emphasized")},
-    {'F', plain(0, "emphasized off")},
-    {'G', plain(0, "double strike")},
-    {'H', plain(0, "double strike off")},
     {'M', plain(0, "12 characters per inch")},
     {'P', plain(0, "10 characters per inch")},
     {'g', plain(0, "15 characters per inch")},
     {'p', plain(1, "proportional spacing")},
-    {'-', plain(1, "underline")},
-    {'W', plain(1, "double width")},
     {'w', plain(1, "double height")},
-    {'S', plain(1, "superscript or subscript")},
-    {'T', plain(0, "superscript and subscript off")},
-    {'N', plain(1, "skip over perforation")},
-    {'O', plain(0, "skip over perforation off")},
-    {'U', plain(1, "one-way printing")},
-    {'J', plain(1, "feed n/216 inch")},
     {'j', plain(1, "reverse feed n/216 inch")},
     {'l', plain(1, "left margin")},
     {'Q', plain(1, "right margin")},
@@ -127,12 +114,6 @@ const Forms Escp = table({
     {'$', plain(2, "absolute position")},
     {'\\', plain(2, "relative position")},
     {control::SO, plain(0, "double width for a line")},
-    {'B', nulEnded("vertical tab stops")},
-    {'D', nulEnded("horizontal tab stops")},
-    {'K', counted(2, "graphics")},
-    {'L', counted(2, "graphics")},
-    {'Y', counted(2, "graphics")},
-    {'Z', counted(2, "graphics")},
     {'*', counted(3, "graphics")},
     {'&', plain(3, "define characters")},
 });
