@@ -62,7 +62,6 @@ public:
     const Cell* cellAt(int line, std::int32_t x) const;
     bool printedOn(int line) const;
     void useLine(int line);
-    void setPageLines(int lines) { pageLines_ = lines; }
 
 private:
     int number_;

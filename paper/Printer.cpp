@@ -320,11 +320,9 @@ void Printer::setFormLength(std::string_view parameters) {
         report("form length " + std::to_string(n) + (inches ? " inches" : " lines") + " ignored");
         return;
     }
+    // The page under the head keeps the length it was begun with, so no line
+    // on it is lost.
     profile_.pageLines = inches ? n * (PinRowsPerInch / PinRowsPerLine) : n;
-    page_.setPageLines(profile_.pageLines);
-    if (line_ >= profile_.pageLines) {
-        newPage();
-    }
 }
 
 void Printer::download(std::string_view data) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MostPageLines = 255;
 constexpr int LeastDpi = 10;
-constexpr int MostDpi = 1200;
+constexpr int MostDpi = 720;
 
 int number(const std::string& option, std::string_view text, int least, int most) {
     int value = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -106,11 +107,42 @@ TEST_P(EachPitch, TabsStopEveryEightColumns) {
 INSTANTIATE_TEST_SUITE_P(Pica, EachPitch, testing::Values(Pitch{"", "", PicaCell, 80}));
 INSTANTIATE_TEST_SUITE_P(Condensed, EachPitch, testing::Values(Pitch{"\x0F", "\x12", CondensedCell, 136}));
 
+// Whatever arrives on the port, every dot stays on the 8-inch line and on
+// its page, and no line is lost.
+TEST(AnyBytes, StayOnThePaper) {
+    std::mt19937 random(20261222);
+    std::string stream;
+    for (int i = 0; i < 200000; ++i) {
+        stream.push_back(static_cast<char>(random() % 3 == 0 ? random() % 0x20 : random() % 0x100));
+    }
+    for (paper::CommandSet commands : {paper::CommandSet::proprinter, paper::CommandSet::escp}) {
+        test::Paper paper = test::printOnPaper(stream, {commands, 40}, 333);
+        ASSERT_FALSE(paper.pages.empty());
+        for (const paper::Page& page : paper.pages) {
+            ASSERT_LE(static_cast<int>(page.text().size()), page.pageLines());
+            for (const paper::Dot& dot : page.dots()) {
+                ASSERT_GE(dot.x, 0);
+                ASSERT_LT(dot.x, LineWidth);
+                ASSERT_LT(dot.row, page.pageLines() * paper::PinRowsPerLine);
+            }
+        }
+    }
+}
+
 TEST(Pages, SixtySevenLinesWithoutFormFeedMakeTwoPagesAndLoseNone) {
     test::Paper paper = test::printOnPaper(numberedLines(67));
     ASSERT_EQ(paper.pages.size(), 2u);
     EXPECT_EQ(paper.pages[0].text(), numbers(1, 66));
     EXPECT_EQ(paper.pages[1].text(), numbers(67, 67));
+}
+
+TEST(Pages, FormLengthCommandTakesEffectOnTheNextPage) {
+    test::Paper paper = test::printOnPaper("1\r\n2\r\n3\r\n\x1B" "C\x02" + numberedLines(5), {paper::CommandSet::proprinter, 4});
+    ASSERT_EQ(paper.pages.size(), 3u);
+    EXPECT_EQ(paper.pages[0].text(), (std::vector<std::string>{"1", "2", "3", "1"}));
+    EXPECT_EQ(paper.pages[1].text(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(paper.pages[1].pageLines(), 2);
+    EXPECT_EQ(paper.pages[2].text(), (std::vector<std::string>{"4", "5"}));
 }
 
 TEST(Pages, PageLengthIsASetting) {

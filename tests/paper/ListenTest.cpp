@@ -5,8 +5,10 @@
 #include "PngReader.h"
 
 #include "paper/PagePicture.h"
+#include "printer/Lpt1.h"
 #include "printer/PrintDocument.h"
 #include "printer/ServiceCommands.h"
+#include "settings/SettingsReader.h"
 #include "support/FakeWindow.h"
 #include "support/FilePrinter.h"
 #include "support/TempDir.h"
@@ -70,9 +72,12 @@ protected:
 TEST_F(Listening, ShowsEachPageWhileTheProgramAsksAboutTheNextAcrossTwoCommands) {
     ASSERT_TRUE(eventually([&] { return hasReader(fifo); }));
 
+    // The program's settings send "lpt1" to the FIFO.
+    Settings settings;
+    applySettingsText("col_nr=80\r\ncol_cn=136\r\nrow_nr=3\r\nrow_cn=5\r\npix_pc=7\r\nlpt1=" + fifo + "\r\n", settings);
+    const LayoutSettings& layout = settings.layout;
     test::FakeWindow window;
     window.lines = {"Pierwsza strona: \xBF\xF3\xB3w", "\tdwa", "trzy", "Druga: \xB9", "pi\xEA\xE6"};
-    const LayoutSettings layout{80, 136, 3, 5, 7};
     bool firstPageShownAtQuestion = false;
     bool secondPageAbsentAtQuestion = false;
     window.answerPage = [&] {
@@ -81,7 +86,7 @@ TEST_F(Listening, ShowsEachPageWhileTheProgramAsksAboutTheNextAcrossTwoCommands)
         return PageAnswer::yes;
     };
 
-    PrinterPort port(fifo);
+    PrinterPort port(lpt1Device(settings));
     printDocument(port, window, layout, false);
     EXPECT_TRUE(firstPageShownAtQuestion);
     EXPECT_TRUE(secondPageAbsentAtQuestion);
