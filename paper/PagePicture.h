@@ -23,8 +23,8 @@ struct Picture {
 
 // The sheet is 8.5 inches wide with the 8-inch line a quarter inch in, and
 // as long as the page's lines; every dot a round pin mark 1/72 inch across.
-inline constexpr int SheetWidth = 8 * 1440 + 720;
-inline constexpr int LeftMargin = 360;
+inline constexpr int SheetWidth = LineWidth + UnitsPerInch / 2;
+inline constexpr int LeftMargin = UnitsPerInch / 4;
 
 Picture drawPage(const Page& page, Resolution resolution);
 

@@ -42,11 +42,14 @@ std::string escapeName(std::uint8_t command) {
 // The IBM character set 1 acts on these bytes of 0x80-0x9F as the control
 // code 0x80 lower; it prints the others from its table.
 bool isProprinterUpperControl(std::uint8_t byte) {
-    switch (byte) {
-    case 0x87: case 0x88: case 0x8A: case 0x8B: case 0x8C: case 0x8D: case 0x8E: case 0x8F:
-    case 0x91: case 0x92: case 0x93: case 0x94: case 0x98: case 0x9B: return true;
-    default: return false;
+    using namespace control;
+    constexpr std::uint8_t controls[] = {BEL, BS, LF, VT, FF, CR, SO, SI, DC1, DC2, DC3, DC4, CAN, ESC};
+    for (std::uint8_t code : controls) {
+        if (byte == (code | UpperHalf)) {
+            return true;
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ void Printer::control(std::uint8_t code, bool fromUpperHalf) {
 void Printer::upperHalf(std::uint8_t byte) {
     const bool actsAsControl = profile_.commands == CommandSet::proprinter
                                    ? isProprinterUpperControl(byte)
-                                   : byte < 0xA0;
+                                   : byte < control::UpperControlsEnd;
     if (actsAsControl && !upperHalfPrints_) {
         report("byte " + hex(byte) + " taken as the control code " + hex(byte & ~control::UpperHalf));
         control(static_cast<std::uint8_t>(byte & ~control::UpperHalf), true);
