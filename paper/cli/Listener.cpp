@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <iostream>
 #include <poll.h>
 #include <stdexcept>
@@ -122,9 +123,31 @@ private:
     std::array<char, 1 << 16> buffer_;
 };
 
+// A folder that is not there shows now, not in the middle of the first
+// print, whose writer would then lose its reader.
+void requireFolder(const PagePattern& pattern) {
+    const std::filesystem::path folder = std::filesystem::path(pattern.name(1)).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        throw std::runtime_error("cannot write " + pattern.name(1) + ": no folder " + folder.string());
+    }
+}
+
+// A page that cannot be written is reported and the listening goes on, so
+// the print command writing to the FIFO never loses its reader.
+template <typename Write>
+void reportFailure(Write write) {
+    try {
+        write();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "morvanta-paper: " << error.what() << std::endl;
+    }
+}
+
 }  // namespace
 
 int listen(const CommandLine& line) {
+    requireFolder(*line.png);
     makeFifo(line.listen);
     StopSignals signals;
     Fifo fifo(line.listen);
@@ -135,16 +158,16 @@ int listen(const CommandLine& line) {
         bool closed = false;
         for (std::string_view bytes = fifo.read(closed); !bytes.empty(); bytes = fifo.read(closed)) {
             printer.feed(bytes);
-            output.take(printer);
+            reportFailure([&] { output.take(printer); });
             unwritten = true;
         }
         if (closed && unwritten) {
-            output.writeUnfinished(printer.currentPage());
+            reportFailure([&] { output.writeUnfinished(printer.currentPage()); });
             unwritten = false;
         }
     }
     if (unwritten) {
-        output.writeUnfinished(printer.currentPage());
+        reportFailure([&] { output.writeUnfinished(printer.currentPage()); });
     }
     return 0;
 }

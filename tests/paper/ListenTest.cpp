@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -154,12 +155,47 @@ TEST_F(Listening, StopsCleanlyOnCtrlCWithTheFifoInPlace) {
     EXPECT_EQ(listener.reports(), "");
 }
 
+TEST(ListenOn, APageThatCannotBeWrittenIsReportedAndTheNextPrintStillArrives) {
+    test::TempDir dir;
+    const std::string fifo = dir.file("lpt1");
+    fs::create_directory(dir.file("out"));
+    test::PaperCommand listener({"--listen", fifo, "--png", dir.file("out/page-%d.png")});
+    ASSERT_TRUE(eventually([&] { return hasReader(fifo); }));
+    fs::remove(dir.file("out"));
+
+    test::FakeWindow window;
+    window.lines = {"pierwszy"};
+    PrinterPort port(fifo);
+    printDocument(port, window, LayoutSettings{80, 136, 1, 1, 7}, false);
+    ASSERT_TRUE(eventually([&] { return listener.reports().find("cannot write") != std::string::npos; }));
+
+    fs::create_directory(dir.file("out"));
+    window.lines = {"drugi"};
+    printDocument(port, window, LayoutSettings{80, 136, 1, 1, 7}, false);
+    EXPECT_TRUE(eventually([&] { return fs::exists(dir.file("out/page-2.png")); }));
+    EXPECT_FALSE(fs::exists(dir.file("out/page-1.png")));
+    listener.signal(SIGTERM);
+    EXPECT_EQ(listener.waitForExit(10s), 0);
+    EXPECT_EQ(listener.reports(), "morvanta-paper: cannot write " + dir.file("out/page-1.png") + ": " +
+                                      std::strerror(ENOENT) + "\n");
+}
+
 TEST(ListenOn, SomethingOtherThanAFifoExitsWithTwo) {
     test::TempDir dir;
     test::writeFile(dir.file("lpt1"), "");
     test::Finished run = test::runPaper({"--listen", dir.file("lpt1"), "--png", dir.file("page-%d.png")});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.reports, "morvanta-paper: " + dir.file("lpt1") + " is not a FIFO\n");
+}
+
+TEST(ListenOn, AMissingFolderForThePagesExitsWithTwoBeforeAnyPrint) {
+    test::TempDir dir;
+    const std::string pages = dir.file("out/page-%d.png");
+    test::Finished run = test::runPaper({"--listen", dir.file("lpt1"), "--png", pages});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.reports, "morvanta-paper: cannot write " + dir.file("out/page-1.png") + ": no folder " +
+                               dir.file("out") + "\n");
+    EXPECT_FALSE(fs::exists(dir.file("lpt1")));
 }
 
 }  // namespace
