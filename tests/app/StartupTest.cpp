@@ -21,6 +21,24 @@ TEST_F(StartupTest, LaysTheWindowOutForNormalPitch) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Widths past what a screen can show are clamped before the window takes
+// them: unclamped, these cost gigabytes of window buffer.
+TEST_F(StartupTest, AbsurdWidthsAreClampedBeforeTheWindowIsLaidOut) {
+    for (const char* layout : {"col_nr=1000000\npix_pc=7\n", "col_nr=80\npix_pc=100000\n",
+                               "col_nr=1000000\npix_pc=100000\n"}) {
+        makeWindow(settingsText(layout));
+        form->show();
+        type("abc");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(memo().width(), 32747) << layout;
+        EXPECT_EQ(form->width(), 32767) << layout;
+        EXPECT_TRUE(dialogs.errors.empty()) << layout;
+    }
+    makeWindow(settingsText("col_nr=-1000000\npix_pc=7\n"));
+    form->show();
+    EXPECT_EQ(memo().width(), 0);
+}
+
 // Runs the message loop as the program does, for at most a few seconds.
 bool messageLoopEnds() {
     bool timedOut = false;
