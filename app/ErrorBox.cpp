@@ -6,13 +6,6 @@
 
 namespace morvanta {
 
-QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') {
-        return message + u'.';
-    }
-    return message;
-}
-
 void showErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
