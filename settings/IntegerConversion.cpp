@@ -2,7 +2,8 @@
 
 #include "text/Cp1250.h"
 
-#include <optional>
+#include <algorithm>
+#include <utility>
 
 namespace morvanta {
 namespace {
@@ -55,12 +56,48 @@ bool hasHexPrefix(std::string_view s) {
 
 constexpr std::int64_t maxInt32 = 2147483647;
 
+constexpr char16_t ControlPictures = u'\u2400';
+constexpr char16_t DeletePicture = u'\u2421';
+constexpr char16_t ReplacementCharacter = u'\uFFFD';
+constexpr std::uint8_t Delete = 0x7F;
+constexpr std::uint8_t FirstPrintable = 0x20;
+
+// A control byte would show as nothing, or end the box's text at a NUL, so
+// each shows as its symbol; the five bytes the code page leaves undefined
+// show as the replacement character.
+char16_t visible(std::uint8_t byte) {
+    if (byte < FirstPrintable) {
+        return static_cast<char16_t>(ControlPictures + byte);
+    }
+    if (byte == Delete) {
+        return DeletePicture;
+    }
+    char16_t c = cp1250::toUnicode(byte);
+    if (c >= 0x80 && c < 0xA0) {
+        return ReplacementCharacter;
+    }
+    return cp1250::shownAs(c);
+}
+
+std::u16string conversionMessage(std::string_view value) {
+    std::string_view shown = value.substr(0, ShownValueLength);
+    std::u16string message = u"'";
+    for (char byte : shown) {
+        message += visible(static_cast<std::uint8_t>(byte));
+    }
+    if (shown.size() < value.size()) {
+        message += u"...";
+    }
+    message += u"' is not a valid integer value";
+    return message;
+}
+
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : Error(cp1250::decode("'" + std::string(text) + "' is not a valid integer value")) {}
+ConversionError::ConversionError(std::string_view text, std::u16string detail)
+    : Error(conversionMessage(text), std::move(detail)) {}
 
-std::int32_t strToInt(std::string_view text) {
+std::optional<std::int32_t> parseInteger(std::string_view text) {
     std::string_view s = text.substr(std::min(text.find_first_not_of(' '), text.size()));
     std::optional<std::int64_t> value;
     if (hasHexPrefix(s)) {
@@ -74,9 +111,17 @@ std::int32_t strToInt(std::string_view text) {
         value = parseDigits(s.starts_with('+') ? s.substr(1) : s, 10, maxInt32);
     }
     if (!value) {
-        throw ConversionError(text);
+        return std::nullopt;
     }
     return static_cast<std::int32_t>(*value);
+}
+
+std::int32_t strToInt(std::string_view text) {
+    std::optional<std::int32_t> value = parseInteger(text);
+    if (!value) {
+        throw ConversionError(text);
+    }
+    return *value;
 }
 
 }  // namespace morvanta

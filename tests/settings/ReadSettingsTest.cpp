@@ -1,4 +1,5 @@
 #include "settings/IntegerConversion.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsReader.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
@@ -42,9 +43,13 @@ TEST_F(ReadSettings, EmptyFileGivesZeroWidths) {
     EXPECT_TRUE(window.messages.empty());
 }
 
+// The message's first line; Linux adds a second that says why.
+std::string firstLine(const std::string& message) { return message.substr(0, message.find('\n')); }
+
 TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
     readSettings(settings, condensed, window);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
     EXPECT_TRUE(window.terminationRequested);
     EXPECT_EQ(settings.layout, LayoutSettings{});
     EXPECT_EQ(window.editor, 0);
@@ -55,7 +60,27 @@ TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
 TEST_F(ReadSettings, UnreadableFileIsTakenAsMissing) {
     std::filesystem::create_directory(SettingsFileName);
     readSettings(settings, condensed, window);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
+    EXPECT_TRUE(window.terminationRequested);
+}
+
+// A file of the largest size is read to its last line; one byte more and
+// it is no settings file.
+TEST_F(ReadSettings, FileUpToTheLimitIsReadAndALargerOneRefused) {
+    const std::string last = "\npix_pc=7";
+    std::string text = std::string(SettingsFileLimit - last.size(), '#') + last;
+    test::writeFile(SettingsFileName, text);
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(settings.layout.pix_pc, 7);
+    EXPECT_TRUE(window.messages.empty());
+
+    test::writeFile(SettingsFileName, "#" + text);
+    Settings again;
+    readSettings(again, condensed, window);
+    EXPECT_EQ(again.layout, LayoutSettings{});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
     EXPECT_TRUE(window.terminationRequested);
 }
 
