@@ -49,6 +49,30 @@ TEST_F(SettingsFileOnLinux, MissingFileNamesTheFolderItWasLookedFor) {
     expectNotLoaded("No such file or directory");
 }
 
+// Folder names are UTF-8 bytes; the message is Windows-1250, which has
+// every Polish letter.
+TEST(SettingsFileFolder, IsShownInTheMessagesCodePage) {
+    struct Case {
+        std::string folder;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "Za\xBF\xF3\xB3\xE6"},
+                          Case{"\xE2\x82\xAC \xE6\x97\xA5", "\x80 ?"},
+                          Case{"not-utf8-\xFF", "not-utf8-\xFF"}}) {
+        test::TempDir parent;
+        fs::path folder = parent.path() / c.folder;
+        fs::create_directory(folder);
+        test::CurrentDirectory here(folder);
+        Settings settings;
+        bool condensed = false;
+        FakeWindow window;
+        readSettings(settings, condensed, window);
+        ASSERT_EQ(window.messages.size(), 1u);
+        EXPECT_EQ(window.messages[0], "Can not load morvanta.ini!\nLooked in " + parent.path().string() + "/" +
+                                          c.shown + ": No such file or directory.");
+    }
+}
+
 TEST_F(SettingsFileOnLinux, FolderOfThatNameIsNoFile) {
     fs::create_directory(SettingsFileName);
     readSettings(settings, condensed, window);
