@@ -10,12 +10,14 @@
 
 namespace morvanta {
 
-// How much of a value the error box shows; a longer one is cut there and
-// marked "...", so that the box comes up at once however long the value.
-inline constexpr std::size_t ShownValueLength = 100;
+// How many characters of a value the error box shows, about as wide as the
+// box can be on a small screen; a longer value is cut there and marked
+// "...", so that the box comes up at once and shows where the value ends.
+inline constexpr std::size_t ShownValueLength = 60;
 
 // "'%s' is not a valid integer value", with %s the value as it stood: every
-// byte shown, control bytes (a NUL, a tab) by their visible symbols.
+// byte shown, a control byte by its name in angle brackets ("<NUL>",
+// "<TAB>").
 class ConversionError : public Error {
 public:
     explicit ConversionError(std::string_view text, std::u16string detail = {});

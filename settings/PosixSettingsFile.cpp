@@ -106,8 +106,8 @@ SettingsFileText readSettingsFile(const char* name) {
             return failedWith(errno);
         }
         if (!waitReadable(file.get(), deadline)) {
-            return failed("it did not come to its end within " + std::to_string(SettingsFileWait.count() / 1000) +
-                          " seconds");
+            return failed("it is no plain file and did not end within " +
+                          std::to_string(SettingsFileWait.count() / 1000) + " seconds");
         }
         polled = true;
     }

@@ -91,8 +91,8 @@ TEST_F(StartupTest, BadValueIsShownWholeButNeverAtLength) {
         std::string value;
         QString shown;
     };
-    for (const Case& c : {Case{std::string("8\0 junk", 7), QString::fromStdU16String(u"'8\u2400 junk'")},
-                          Case{std::string(1000000, '1') + 'x', "'" + QString(100, u'1') + "...'"}}) {
+    for (const Case& c : {Case{std::string("8\0 junk", 7), QString("'8<NUL> junk'")},
+                          Case{std::string(1000000, '1') + 'x', "'" + QString(60, u'1') + "...'"}}) {
         dialogs.errors.clear();
         makeWindow(settingsText("col_nr=" + c.value + "\n"));
         ASSERT_EQ(dialogs.errors.size(), 1u);

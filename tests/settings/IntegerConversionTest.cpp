@@ -58,6 +58,14 @@ struct Shown {
 
 void PrintTo(const Shown& c, std::ostream* os) { *os << c.what; }
 
+std::u16string repeated(std::u16string_view text, int times) {
+    std::u16string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
 class ConversionErrorShows : public testing::TestWithParam<Shown> {};
 
 TEST_P(ConversionErrorShows, EveryByteOfTheValue) {
@@ -71,18 +79,26 @@ TEST_P(ConversionErrorShows, EveryByteOfTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ConversionErrorShows,
-    testing::Values(Shown{"a NUL and what follows it", std::string("8\0 junk", 7), u"8\u2400 junk"},
-                    Shown{"a tab, which is no blank", "\t80", u"\u240980"},
-                    Shown{"a form feed and DEL", "1\f2\x7F", u"1\u240C2\u2421"},
-                    Shown{"a byte the code page leaves undefined", "7\x81", u"7\uFFFD"},
+    testing::Values(Shown{"a NUL and what follows it", std::string("8\0 junk", 7), u"8<NUL> junk"},
+                    Shown{"a tab, which is no blank", "\t80", u"<TAB>80"},
+                    Shown{"the first and last control bytes, a form feed and DEL",
+                          std::string("\0""1\x1F""2\f\x7F", 6), u"<NUL>1<US>2<FF><DEL>"},
+                    Shown{"bytes the code page leaves undefined", "7\x81\x98", u"7<81><98>"},
                     Shown{"a soft hyphen", "7\xAD", u"7\u2011"},
                     Shown{"Polish letters", "\xB9\xE6\xEA", u"ąćę"},
-                    Shown{"one character past what is shown", std::string(100, '9') + "x",
-                          std::u16string(100, u'9') + u"..."},
-                    Shown{"the longest value shown whole", std::string(99, '9') + "x",
-                          std::u16string(99, u'9') + u"x"},
+                    Shown{"one character past what is shown", std::string(60, '9') + "x",
+                          std::u16string(60, u'9') + u"..."},
+                    Shown{"the longest value shown whole", std::string(59, '9') + "x",
+                          std::u16string(59, u'9') + u"x"},
                     Shown{"a value of a million characters", std::string(1000000, '7') + " ",
-                          std::u16string(100, u'7') + u"..."}));
+                          std::u16string(60, u'7') + u"..."},
+                    // A name is never cut: twelve of five characters fill the sixty.
+                    Shown{"names that fill what is shown", std::string(12, '\x1B') + "1",
+                          repeated(u"<ESC>", 12) + u"..."},
+                    Shown{"a name that would pass it", "12345678901234567890123456789012345678901234567890123456\t",
+                          u"12345678901234567890123456789012345678901234567890123456..."},
+                    Shown{"the same value one byte shorter", "1234567890123456789012345678901234567890123456789012345\t",
+                          u"1234567890123456789012345678901234567890123456789012345<TAB>"}));
 
 }  // namespace
 }  // namespace morvanta

@@ -154,7 +154,7 @@ protected:
 
 TEST_F(SettingsFifo, WithNothingWritingItStartUpGoesOnAfterTheWait) {
     auto took = timedRead();
-    expectNotLoaded("it did not come to its end within 2 seconds");
+    expectNotLoaded("it is no plain file and did not end within 2 seconds");
     EXPECT_GE(took, SettingsFileWait);
     EXPECT_LT(took, SettingsFileWait + 2s);
 }
@@ -172,7 +172,7 @@ TEST_F(SettingsFifo, WhatAWriterSendsIsReadToItsEnd) {
 TEST_F(SettingsFifo, AWriterThatNeverClosesItIsWaitedForNoLongerThanTheWait) {
     FifoWriter writer({"col_nr=80\n"}, true);
     auto took = timedRead();
-    expectNotLoaded("it did not come to its end within 2 seconds");
+    expectNotLoaded("it is no plain file and did not end within 2 seconds");
     EXPECT_LT(took, SettingsFileWait + 2s);
 }
 

@@ -50,6 +50,9 @@ TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
     readSettings(settings, condensed, window);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
+#ifdef _WIN32
+    EXPECT_EQ(window.messages[0], "Can not load morvanta.ini!");
+#endif
     EXPECT_TRUE(window.terminationRequested);
     EXPECT_EQ(settings.layout, LayoutSettings{});
     EXPECT_EQ(window.editor, 0);

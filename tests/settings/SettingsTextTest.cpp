@@ -91,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Rejects{"pix_pc=  7=8", u"'  7=8' is not a valid integer value", onLine(u"1", u"pix_pc")},
                     Rejects{"row_cn=4294967296", u"'4294967296' is not a valid integer value",
                             onLine(u"1", u"row_cn")},
-                    Rejects{std::string("col_nr=8\0 junk\n", 15), u"'8\u2400 junk' is not a valid integer value",
+                    Rejects{std::string("col_nr=8\0 junk\n", 15), u"'8<NUL> junk' is not a valid integer value",
                             onLine(u"1", u"col_nr")},
                     // CR LF is one line end, a lone CR and a lone LF one each.
                     Rejects{"col_nr=1\r\ncol_cn=2\rrow_nr=3\n\npix_pc=x", u"'x' is not a valid integer value",
                             onLine(u"5", u"pix_pc")},
                     Rejects{"# c\r\n\r\n\r\r\nrow_nr=-", u"'-' is not a valid integer value",
                             onLine(u"5", u"row_nr")},
-                    Rejects{"\n\n\n\n\n\n\n\n\ncol_cn=\t1", u"'\u24091' is not a valid integer value",
+                    Rejects{"\n\n\n\n\n\n\n\n\ncol_cn=\t1", u"'<TAB>1' is not a valid integer value",
                             onLine(u"10", u"col_cn")}));
 
 TEST(SettingsText, PrinterDeviceIsTakenAsItStands) {
