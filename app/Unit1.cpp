@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/ApplicationTitle.h"
 #include "app/DocumentError.h"
 #include "app/DocumentFile.h"
 #include "app/DocumentText.h"
@@ -16,6 +15,7 @@
 #include "printer/ServiceCommands.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReader.h"
+#include "ui/ProgramTexts.h"
 
 #include <QAction>
 #include <QMenu>
