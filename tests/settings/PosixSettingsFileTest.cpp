@@ -80,12 +80,14 @@ TEST_F(SettingsFileOnLinux, FolderOfThatNameIsNoFile) {
 }
 
 TEST_F(SettingsFileOnLinux, FileTheUserMayNotReadIsAccessDenied) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     test::writeFile(SettingsFileName, "pix_pc=7\n");
     fs::permissions(SettingsFileName, fs::perms::none);
+    // Root reads every file, so the reading runs as nobody.
+    const bool root = geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    ASSERT_TRUE(!root || seteuid(nobody) == 0);
     readSettings(settings, condensed, window);
+    ASSERT_TRUE(!root || seteuid(0) == 0);
     expectNotLoaded("Permission denied");
 }
 
