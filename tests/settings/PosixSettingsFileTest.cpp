@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsReader.h"
+#include "settings/SettingsInOwnFolder.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
 
@@ -22,16 +23,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::FakeWindow;
 
-// Runs each test in an empty directory of its own, where the reader looks
-// for the settings file.
-class SettingsFileOnLinux : public testing::Test {
+class SettingsFileOnLinux : public test::SettingsInOwnFolder {
 protected:
-    test::TempDir dir;
-    test::CurrentDirectory here{dir.path()};
-    Settings settings;
-    bool condensed = true;
-    FakeWindow window;
-
     std::string cannotLoad(const std::string& why) const {
         return "Can not load morvanta.ini!\nLooked in " + fs::current_path().string() + ": " + why + ".";
     }

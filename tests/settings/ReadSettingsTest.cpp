@@ -1,6 +1,7 @@
 #include "settings/IntegerConversion.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsReader.h"
+#include "settings/SettingsInOwnFolder.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
 
@@ -13,16 +14,7 @@ namespace {
 
 using test::FakeWindow;
 
-// Runs each test in an empty directory of its own, where the reader looks
-// for the settings file.
-class ReadSettings : public testing::Test {
-protected:
-    test::TempDir dir;
-    test::CurrentDirectory here{dir.path()};
-    Settings settings;
-    bool condensed = true;
-    FakeWindow window;
-};
+using ReadSettings = test::SettingsInOwnFolder;
 
 TEST_F(ReadSettings, LaysOutForNormalPitchAndClearsCondensed) {
     test::writeFile(SettingsFileName, "# layout\r\ncol_nr=80\r\npix_pc=7\r\n");
