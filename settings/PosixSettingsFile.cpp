@@ -2,6 +2,7 @@
 
 #include "text/Cp1250.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -52,23 +53,23 @@ SettingsFileText failed(const std::string& why) {
 
 SettingsFileText failedWith(int error) { return failed(std::generic_category().message(error)); }
 
-// Waits until `fd` has something to read or has hung up, at most until
-// `deadline`.
-bool waitReadable(int fd, Clock::time_point deadline) {
-    for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        pollfd watched{fd, POLLIN, 0};
-        int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
-        if (ready > 0) {
-            return true;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
+enum class Wait { ready, slicePassed, deadlinePassed };
+
+// Some kernels never report the hang-up of a writer that opened the FIFO
+// before its reader did, so the wait is cut into slices and the caller reads
+// again after each: a read of nothing once the writer has gone is the end.
+constexpr std::chrono::milliseconds PollSlice{50};
+
+// Waits for `fd` to have something to read or to hang up, for at most one
+// slice and never past `deadline`.
+Wait waitReadable(int fd, Clock::time_point deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+        return Wait::deadlinePassed;
     }
+    pollfd watched{fd, POLLIN, 0};
+    int ready = ::poll(&watched, 1, static_cast<int>(std::min(left, PollSlice).count()));
+    return ready > 0 ? Wait::ready : Wait::slicePassed;
 }
 
 }  // namespace
@@ -76,8 +77,8 @@ bool waitReadable(int fd, Clock::time_point deadline) {
 // The file is opened without blocking, so that a FIFO nothing writes to
 // never holds start-up in open(); the reading then waits only as long as
 // SettingsFileWait allows. A read of nothing counts as the end only once
-// poll has seen the file readable: a FIFO that no writer has opened yet
-// also reads as nothing.
+// something was read or poll has seen the file readable: a FIFO that no
+// writer has opened yet also reads as nothing.
 SettingsFileText readSettingsFile(const char* name) {
     Descriptor file(::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
@@ -86,7 +87,7 @@ SettingsFileText readSettingsFile(const char* name) {
     const Clock::time_point deadline = Clock::now() + SettingsFileWait;
     std::string bytes;
     char chunk[65536];
-    bool polled = false;
+    bool sawReady = false;
     for (;;) {
         ssize_t got = ::read(file.get(), chunk, sizeof chunk);
         if (got > 0) {
@@ -96,7 +97,7 @@ SettingsFileText readSettingsFile(const char* name) {
             }
             continue;
         }
-        if (got == 0 && (polled || !bytes.empty())) {
+        if (got == 0 && (sawReady || !bytes.empty())) {
             return {std::move(bytes), {}};
         }
         if (got < 0 && errno == EINTR) {
@@ -105,11 +106,12 @@ SettingsFileText readSettingsFile(const char* name) {
         if (got < 0 && errno != EAGAIN) {
             return failedWith(errno);
         }
-        if (!waitReadable(file.get(), deadline)) {
+        Wait waited = waitReadable(file.get(), deadline);
+        if (waited == Wait::deadlinePassed) {
             return failed("it is no plain file and did not end within " +
                           std::to_string(SettingsFileWait.count() / 1000) + " seconds");
         }
-        polled = true;
+        sawReady = sawReady || waited == Wait::ready;
     }
 }
 
