@@ -62,8 +62,11 @@ void applySettingsText(std::string_view text, Settings& settings) {
 void readSettings(Settings& settings, bool& condensed, AppShell& shell) {
     SettingsFileText file = readSettingsFile(SettingsFileName);
     if (!file.bytes) {
-        shell.showMessage(file.detail.empty() ? SettingsMissingMessage
-                                              : SettingsMissingMessage + ("\n" + file.detail));
+        std::string message = SettingsMissingMessage;
+        if (!file.detail.empty()) {
+            message += '\n' + file.detail;
+        }
+        shell.showMessage(message);
         shell.requestTermination();
     }
     applySettingsText(file.bytes.value_or(std::string()), settings);
