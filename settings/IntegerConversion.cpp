@@ -80,7 +80,7 @@ std::u16string named(std::u16string_view name) {
 // and few fonts draw the symbols Unicode has for them; so each is written
 // by its name, "<NUL>", "<TAB>", and each of the five bytes the code page
 // leaves undefined by its number, "<81>".
-std::u16string shownAs(std::uint8_t byte) {
+std::u16string shownForm(std::uint8_t byte) {
     if (byte < FirstPrintable) {
         return named(ControlNames[byte]);
     }
@@ -103,7 +103,7 @@ std::u16string conversionMessage(std::string_view value) {
     std::size_t shownLength = 0;
     std::size_t used = 0;
     for (; used < value.size(); ++used) {
-        std::u16string form = shownAs(static_cast<std::uint8_t>(value[used]));
+        std::u16string form = shownForm(static_cast<std::uint8_t>(value[used]));
         if (shownLength + form.size() > ShownValueLength) {
             break;
         }
