@@ -1,12 +1,12 @@
 #include "app/Unit1.h"
 
-#include "app/DocumentError.h"
-#include "app/DocumentFile.h"
 #include "app/DocumentText.h"
+#include "app/FileName.h"
 #include "app/FormFont.h"
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "documents/DocumentFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
@@ -129,7 +129,7 @@ void TForm1::Open1Click() {
         return;
     }
     openDialogName_ = name;
-    Memo1->setLines(editorLines(readDocumentFile(name)));
+    Memo1->setLines(editorLines(readDocumentFile(fileSystemName(name))));
 }
 
 void TForm1::Save1Click() {
@@ -138,7 +138,7 @@ void TForm1::Save1Click() {
         return;
     }
     saveDialogName_ = name;
-    writeDocumentFile(name, documentBytes(Memo1->lines()));
+    writeDocumentFile(fileSystemName(name), documentBytes(Memo1->lines()));
 }
 
 void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout, condensed); }

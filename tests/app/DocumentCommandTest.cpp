@@ -1,6 +1,6 @@
-#include "app/DocumentFile.h"
+#include "documents/DocumentFile.h"
 #include "text/DocumentLines.h"
-#include "app/support/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "app/support/WindowTest.h"
 
 #include "support/Bytes.h"
