@@ -2,6 +2,7 @@
 #include "settings/SettingsReader.h"
 #include "settings/SettingsInOwnFolder.h"
 #include "support/FakeWindow.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -75,13 +77,12 @@ TEST_F(SettingsFileOnLinux, FolderOfThatNameIsNoFile) {
 TEST_F(SettingsFileOnLinux, FileTheUserMayNotReadIsAccessDenied) {
     test::writeFile(SettingsFileName, "pix_pc=7\n");
     fs::permissions(SettingsFileName, fs::perms::none);
-    // Root reads every file, so the reading runs as nobody.
-    const bool root = geteuid() == 0;
-    constexpr uid_t nobody = 65534;
-    ASSERT_TRUE(!root || seteuid(nobody) == 0);
-    readSettings(settings, condensed, window);
-    ASSERT_TRUE(!root || seteuid(0) == 0);
-    expectNotLoaded("Permission denied");
+    std::optional<std::string> said = test::asOrdinaryUser([&] {
+        readSettings(settings, condensed, window);
+        return window.messages.empty() || !window.terminationRequested ? "read" : window.messages[0];
+    });
+    ASSERT_TRUE(said) << "cannot run as an ordinary user";
+    EXPECT_EQ(*said, cannotLoad("Permission denied"));
 }
 
 TEST_F(SettingsFileOnLinux, LinkToANeverEndingDeviceIsReadOnlyUpToTheLimit) {
