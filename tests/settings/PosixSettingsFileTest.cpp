@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
-#include "settings/SettingsReader.h"
 #include "settings/SettingsInOwnFolder.h"
+#include "settings/SettingsReader.h"
 #include "support/FakeWindow.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include "settings/IntegerConversion.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsReader.h"
 #include "settings/SettingsInOwnFolder.h"
+#include "settings/SettingsReader.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
 
