@@ -4,25 +4,27 @@
 #include "settings/IntegerConversion.h"
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 namespace morvanta {
 namespace {
 
+bool endsLine(char c) { return c == '\r' || c == '\n'; }
+
 // A line ends at CR LF, at a lone CR or at a lone LF. Lines are counted
 // from 1, as an editor counts them.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    for (std::size_t number = 1; start < text.size(); ++number) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            visit(text.substr(start), number);
+    auto start = text.begin();
+    for (std::size_t number = 1; start != text.end(); ++number) {
+        auto end = std::find_if(start, text.end(), endsLine);
+        visit(std::string_view(start, end), number);
+        if (end == text.end()) {
             return;
         }
-        visit(text.substr(start, end - start), number);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        start = end + (*end == '\r' && end + 1 != text.end() && end[1] == '\n' ? 2 : 1);
     }
 }
 
