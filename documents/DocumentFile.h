@@ -18,9 +18,10 @@ std::string readDocumentFile(const std::filesystem::path& name);
 // create would be refused: a file the user may not write is never replaced.
 // A file is replaced whole by a new one written beside it, with the old
 // one's owner and mode; where that cannot be done (the folder takes no new
-// file, the file has other names, its owner cannot be kept) it is written in
-// place, and a failed write puts the old bytes back. A device or pipe is
-// written as it is and never replaced; a pipe without a reader fails at once.
+// file, the file has other names or an access list, its owner cannot be
+// kept) it is written in place, and a failed write puts the old bytes back.
+// A device or pipe is written as it is and never replaced; a pipe without a
+// reader fails at once, and one that takes nothing for a while fails too.
 void writeDocumentFile(const std::filesystem::path& name, std::string_view bytes);
 
 }  // namespace morvanta

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -121,29 +122,31 @@ bool readAllAt(int fd, std::size_t size, std::string& bytes) {
     return true;
 }
 
-// A pipe whose reader has gone would end the program by SIGPIPE and lose
-// the user's text; ignored while the pipe is written, the write fails with
-// EPIPE instead.
-class SigpipeIgnored {
+// Signals that would end the program, and lose the user's text, while a
+// file is written: SIGPIPE from a pipe whose reader has gone, SIGXFSZ from a
+// file past the user's size limit. Ignored meanwhile, the write fails with
+// EPIPE or EFBIG instead.
+class SignalIgnored {
 public:
-    SigpipeIgnored() {
+    explicit SignalIgnored(int signal) : signal_(signal) {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &previous_);
+        ::sigaction(signal_, &ignore, &previous_);
     }
-    SigpipeIgnored(const SigpipeIgnored&) = delete;
-    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
-    ~SigpipeIgnored() { ::sigaction(SIGPIPE, &previous_, nullptr); }
+    SignalIgnored(const SignalIgnored&) = delete;
+    SignalIgnored& operator=(const SignalIgnored&) = delete;
+    ~SignalIgnored() { ::sigaction(signal_, &previous_, nullptr); }
 
 private:
+    int signal_;
     struct sigaction previous_ {};
 };
 
 // A device or pipe takes the bytes as they come; one that takes nothing for
 // a while fails the save rather than holding the program.
 bool writeToDevice(int fd, std::string_view bytes) {
-    SigpipeIgnored ignored;
+    SignalIgnored brokenPipe(SIGPIPE);
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written > 0) {
@@ -179,9 +182,10 @@ bool reserve(int fd, std::size_t size) {
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
-// Writes over the file itself. The new text only ever covers bytes the old
-// file had or adds to its end, so keeping as many of the old bytes as the
-// new text is long, and the old length, is enough to put it back.
+// Writes over the file itself. The new text covers bytes the old file had
+// or adds to its end, and a shorter text cuts the old end off only once it
+// is on the disk, so keeping as many of the old bytes as the new text is
+// long, and the old length, is enough to put the old file back.
 void writeInPlace(const fs::path& name, std::string_view bytes) {
     Descriptor file = openName(name, O_RDWR);
     struct stat old {};
@@ -193,8 +197,11 @@ void writeInPlace(const fs::path& name, std::string_view bytes) {
     if (!readAllAt(file.get(), covered, previous) || !reserve(file.get(), bytes.size())) {
         throw cannotCreateFile(name);
     }
-    if (writeAllAt(file.get(), bytes, 0) && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
-        ::fsync(file.get()) == 0) {
+    if (writeAllAt(file.get(), bytes, 0) && ::fsync(file.get()) == 0 &&
+        ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0) {
+        // The text is whole in the file; what is left to the disk is its
+        // new length.
+        ::fsync(file.get());
         return;
     }
     if (writeAllAt(file.get(), previous, 0)) {
@@ -269,11 +276,17 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+// An access list grants more than the mode says, say the right to write to
+// a colleague; a new file would not have it.
+bool hasAccessList(const fs::path& name) {
+    return ::getxattr(name.c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
+}
+
 // Replaces the file by a new one written whole beside it. False where that
 // cannot be done and the file is to be written in place instead.
 bool replaceWhole(const fs::path& name, const struct stat& old, std::string_view bytes) {
     fs::path real = realName(name);
-    if (real.empty()) {
+    if (real.empty() || hasAccessList(real)) {
         return false;
     }
     TemporaryFile temporary(real);
@@ -304,6 +317,7 @@ std::string readDocumentFile(const fs::path& name) {
 }
 
 void writeDocumentFile(const fs::path& name, std::string_view bytes) {
+    SignalIgnored pastSizeLimit(SIGXFSZ);
     // Opening the file for writing, without changing it, asks exactly what a
     // plain create would ask; a pipe without a reader refuses at once.
     Descriptor existing = openName(name, O_WRONLY);

@@ -159,7 +159,8 @@ void createNew(const fs::path& name, std::string_view bytes) {
 }
 
 // Writes over the file itself, keeping as many old bytes as the new text
-// covers and the old length, so that a failed write can put them back.
+// covers and the old length, so that a failed write can put them back; a
+// shorter text cuts the old end off only once it is on the disk.
 void writeInPlace(const fs::path& name, std::string_view bytes) {
     Handle file = openName(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
     BY_HANDLE_FILE_INFORMATION info{};
@@ -171,7 +172,8 @@ void writeInPlace(const fs::path& name, std::string_view bytes) {
     if (!seekTo(file.get(), 0) || !readUpTo(file.get(), std::min<std::uint64_t>(bytes.size(), oldSize), previous)) {
         throw cannotCreateFile(name);
     }
-    if (writeAllAt(file.get(), bytes, 0) && endAt(file.get(), bytes.size()) && FlushFileBuffers(file.get())) {
+    if (writeAllAt(file.get(), bytes, 0) && FlushFileBuffers(file.get()) && endAt(file.get(), bytes.size())) {
+        FlushFileBuffers(file.get());
         return;
     }
     if (writeAllAt(file.get(), previous, 0)) {

@@ -10,13 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -58,7 +61,12 @@ std::size_t entriesIn(const fs::path& folder) {
 // A folder of the ordinary user's, where the saves under test run as them.
 class OrdinaryUserFolder : public ::testing::Test {
 protected:
-    void SetUp() override { test::giveToOrdinaryUser(dir.path()); }
+    void SetUp() override {
+        if (!test::asOrdinaryUser([] { return std::string(); })) {
+            GTEST_SKIP() << "this process cannot run anything as an ordinary user";
+        }
+        test::giveToOrdinaryUser(dir.path());
+    }
 
     // The file the user's document lives in, theirs unless told otherwise.
     std::string document(mode_t mode, bool ordinaryUsers = true) {
@@ -193,6 +201,43 @@ TEST(WriteDocumentFile, FileWithOtherNamesIsWrittenSoEveryNameSeesTheNewText) {
     EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
+// An access list that lets one more user write the file, as setfacl makes
+// it: version 2, then the entries' tag, permissions and user or group.
+std::string accessListLettingWrite(std::uint32_t user) {
+    std::string list;
+    auto put = [&](const void* data, std::size_t size) { list.append(static_cast<const char*>(data), size); };
+    const std::uint32_t version = 2;
+    put(&version, sizeof version);
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t Nobody = 0xFFFFFFFF;
+    for (Entry entry : {Entry{0x01, 6, Nobody}, Entry{0x02, 6, user}, Entry{0x04, 4, Nobody},
+                        Entry{0x10, 6, Nobody}, Entry{0x20, 4, Nobody}}) {
+        put(&entry, sizeof entry);
+    }
+    return list;
+}
+
+TEST(WriteDocumentFile, AccessListOfTheFileIsKept) {
+    TempDir dir;
+    const std::string name = dir.file("doc.txt");
+    writeFile(name, OldText);
+    const std::string list = accessListLettingWrite(4321);
+    if (::setxattr(name.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "the file system keeps no access lists";
+    }
+    writeDocumentFile(name, "new text");
+    EXPECT_EQ(readFile(name), "new text");
+    std::string kept(list.size() + 16, '\0');
+    ssize_t size = ::getxattr(name.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GE(size, 0) << "the access list is gone";
+    kept.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(kept, list);
+}
+
 TEST(WriteDocumentFile, SymbolicLinkStaysALinkToTheSavedText) {
     TempDir dir;
     fs::create_directory(dir.path() / "real");
@@ -240,6 +285,40 @@ TEST(WriteDocumentFile, FifoWithoutAReaderFailsAtOnceAndStaysAFifo) {
     EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
     EXPECT_TRUE(fs::is_fifo(name));
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(WriteDocumentFile, FifoWhoseReaderTakesNothingFailsInsteadOfWaiting) {
+    TempDir dir;
+    const std::string name = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    // A reader that holds the pipe open and reads nothing, as a stalled
+    // program would; the pipe takes only what its buffer holds.
+    int stalled = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(stalled, 0);
+    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, std::string(1024 * 1024, 'x')); }), cannotCreate(name));
+    ::close(stalled);
+    EXPECT_TRUE(fs::is_fifo(name));
+}
+
+TEST_F(OrdinaryUserFolder, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    document(0644);
+    auto said = test::asOrdinaryUser([&] {
+        // The limit as the user's shell sets it, with the signal left as the
+        // system has it: one that ends the process.
+        rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
+    });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, cannotCreate(name));
+    EXPECT_EQ(readFile(name), OldText);
+}
+
+TEST_F(OrdinaryUserFolder, FileTheUserMayNotReadCannotBeOpened) {
+    document(0200);
+    auto said = test::asOrdinaryUser([&] { return errorOf([&] { readDocumentFile(name); }); });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, "Cannot open file " + name);
 }
 
 TEST(ReadDocumentFile, EndlessDeviceExceedsTheCapacity) {
