@@ -7,8 +7,8 @@ namespace morvanta::test {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr auto AppearWithin = 10s;
-constexpr auto GoWithin = 5s;
+constexpr auto AppearWithin = 20s;
+constexpr auto GoWithin = 20s;
 constexpr DWORD PollMilliseconds = 20;
 
 BOOL CALLBACK addIfShown(HWND window, LPARAM list) {

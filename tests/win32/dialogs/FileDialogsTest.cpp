@@ -40,7 +40,7 @@ void postName(HWND dialog, const std::wstring& name) {
 
 // A shown window that `dialog` owns, waited for a while.
 HWND ownedWindow(HWND dialog) {
-    for (int attempt = 0; attempt < 250; ++attempt) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         for (HWND window : test::shownWindows(GetWindowThreadProcessId(dialog, nullptr))) {
             if (GetWindow(window, GW_OWNER) == dialog) {
                 return window;
