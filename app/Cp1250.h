@@ -13,10 +13,10 @@ namespace morvanta::cp1250 {
 // form feed and the soft hyphen would take no room on screen but a column on
 // paper, so they are shown by stand-ins that take one: "♀" and a hyphen that
 // never breaks a line.
-QString decode(std::string_view bytes);
+QString toQString(std::string_view bytes);
 
 // The bytes that `text` shows; a character that stands for none becomes "?".
-std::string encode(const QString& text);
+std::string fromQString(const QString& text);
 
 bool canEncode(QChar c);
 

@@ -1,5 +1,8 @@
 #include "app/DisplayLines.h"
 
+#include "app/Cp1250.h"
+#include "text/DisplayColumns.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -8,25 +11,10 @@
 namespace morvanta {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-int columnAfter(int column, QChar c) { return c == u'\t' ? (column / TabColumns + 1) * TabColumns : column + 1; }
-
 // The line without the trailing blanks that start at or past `columns`.
 QString withinColumns(const QString& line, int columns) {
-    qsizetype end = line.size();
-    while (end > 0 && isBlank(line[end - 1])) {
-        --end;
-    }
-    int column = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        column = columnAfter(column, line[i]);
-    }
-    while (end < line.size() && column < columns) {
-        column = columnAfter(column, line[end]);
-        ++end;
-    }
-    return line.left(end);
+    const std::string bytes = cp1250::fromQString(line);
+    return line.left(static_cast<qsizetype>(morvanta::withinColumns(bytes, columns).size()));
 }
 
 }  // namespace

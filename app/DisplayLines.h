@@ -8,9 +8,6 @@ class QTextDocument;
 
 namespace morvanta {
 
-// The printer's tab stops lie every eight columns; the screen's follow them.
-inline constexpr int TabColumns = 8;
-
 // The document's lines exactly as its layout shows them on screen, without
 // a last empty one. Blanks that hang past `columns` at the end of a line
 // are left out, as the printer's line ends there; without a column count

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "errors/Error.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace morvanta {
 
 // A document that could not be read or written. The message keeps the file
 // name exactly, whatever characters it holds.
-class DocumentError : public std::runtime_error {
+class DocumentError : public Error {
 public:
-    explicit DocumentError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-
-    const QString& message() const noexcept { return message_; }
-
-private:
-    QString message_;
+    explicit DocumentError(const QString& message) : Error(message.toStdU16String()) {}
 };
 
 }  // namespace morvanta

@@ -1,6 +1,7 @@
 #include "app/DocumentFile.h"
 
 #include "app/DocumentError.h"
+#include "text/DocumentLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ std::string readDocumentFile(const QString& fileName) {
         throw DocumentError(cannotOpen(fileName));
     }
     if (static_cast<std::size_t>(bytes.size()) > MemoCapacity) {
-        throw DocumentError(QStringLiteral("Text exceeds memo capacity"));
+        throw DocumentError(QString::fromLatin1(MemoCapacityMessage));
     }
     return bytes.toStdString();
 }

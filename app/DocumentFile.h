@@ -2,14 +2,9 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <string>
 
 namespace morvanta {
-
-// The largest document the editor takes, in bytes: some thousand printed
-// pages, and still quick to lay out.
-inline constexpr std::size_t MemoCapacity = 4 * 1024 * 1024;
 
 // The whole file. Throws DocumentError when it cannot be read or is larger
 // than the editor takes.

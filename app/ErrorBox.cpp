@@ -1,17 +1,10 @@
 #include "app/ErrorBox.h"
 
-#include "app/ApplicationTitle.h"
+#include "ui/ProgramTexts.h"
 
 #include <QMessageBox>
 
 namespace morvanta {
-
-QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') {
-        return message + u'.';
-    }
-    return message;
-}
 
 void showErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), text, QMessageBox::Ok, parent);

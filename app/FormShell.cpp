@@ -24,7 +24,7 @@ std::int32_t FormShell::editorWidth() const { return memo_.width(); }
 
 void FormShell::setWindowWidth(std::int32_t pixels) { window_.resize(widgetSize(pixels), window_.height()); }
 
-void FormShell::showMessage(const std::string& text) { dialogs_.messageBox(&window_, cp1250::decode(text)); }
+void FormShell::showMessage(const std::string& text) { dialogs_.messageBox(&window_, cp1250::toQString(text)); }
 
 void FormShell::requestTermination() {
     // Posted, so that it ends the program once the message loop runs.
@@ -33,14 +33,14 @@ void FormShell::requestTermination() {
 
 int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayLines().size()); }
 
-std::string FormShell::displayLine(int index) const { return cp1250::encode(memo_.displayLines().at(index)); }
+std::string FormShell::displayLine(int index) const { return cp1250::fromQString(memo_.displayLines().at(index)); }
 
 PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
 
 std::string FormShell::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& initialText) {
-    return cp1250::encode(dialogs_.inputBox(&window_, cp1250::decode(caption), cp1250::decode(prompt),
-                                            cp1250::decode(initialText)));
+    return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),
+                                            cp1250::toQString(initialText)));
 }
 
 }  // namespace morvanta

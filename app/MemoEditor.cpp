@@ -2,6 +2,7 @@
 
 #include "app/Cp1250.h"
 #include "app/DisplayLines.h"
+#include "text/DisplayColumns.h"
 
 #include <QFontMetricsF>
 #include <QInputMethodEvent>

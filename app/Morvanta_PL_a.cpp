@@ -1,6 +1,6 @@
-#include "app/ApplicationTitle.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "ui/ProgramTexts.h"
 
 #include <QApplication>
 

@@ -1,5 +1,7 @@
 #include "app/PageQuestion.h"
 
+#include "ui/ProgramTexts.h"
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,10 +12,10 @@ namespace {
 class PageQuestionBox : public QMessageBox {
 public:
     explicit PageQuestionBox(QWidget* parent)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Nastepna strona/ next page?"),
-                      QMessageBox::NoButton, parent),
-          yes_(addButton(QStringLiteral("&Yes"), QMessageBox::YesRole)),
-          no_(addButton(QStringLiteral("&No"), QMessageBox::NoRole)) {
+        : QMessageBox(QMessageBox::Question, QString::fromLatin1(QuestionCaption),
+                      QString::fromLatin1(PageQuestionText), QMessageBox::NoButton, parent),
+          yes_(addButton(QString::fromLatin1(YesCaption), QMessageBox::YesRole)),
+          no_(addButton(QString::fromLatin1(NoCaption), QMessageBox::NoRole)) {
         setObjectName(QStringLiteral("PageQuestion"));
         setDefaultButton(yes_);
         setEscapeButton(no_);

@@ -1,6 +1,6 @@
 #include "app/PlainMessageBox.h"
 
-#include "app/ApplicationTitle.h"
+#include "ui/ProgramTexts.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/Cp1250.h"
 #include "app/DocumentError.h"
 #include "app/DocumentFile.h"
 #include "app/DocumentText.h"
@@ -9,6 +7,7 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
 #include "printer/PrintDocument.h"
@@ -16,6 +15,7 @@
 #include "printer/ServiceCommands.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReader.h"
+#include "ui/ProgramTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,10 +101,8 @@ QAction* TForm1::addEntry(QMenu* menu, const char* name, const char* caption, vo
 void TForm1::runCommand(void (TForm1::*command)()) {
     try {
         (this->*command)();
-    } catch (const DocumentError& error) {
-        dialogs_.errorBox(this, errorBoxText(error.message()));
     } catch (const std::exception& error) {
-        dialogs_.errorBox(this, errorBoxText(cp1250::decode(error.what())));
+        dialogs_.errorBox(this, QString::fromStdU16String(errorBoxText(error)));
     }
 }
 
@@ -131,7 +129,7 @@ void TForm1::Open1Click() {
         return;
     }
     openDialogName_ = name;
-    Memo1->setLines(documentLines(readDocumentFile(name)));
+    Memo1->setLines(editorLines(readDocumentFile(name)));
 }
 
 void TForm1::Save1Click() {

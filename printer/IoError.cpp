@@ -1,5 +1,7 @@
 #include "printer/IoError.h"
 
+#include "text/Cp1250.h"
+
 namespace morvanta {
 
 std::string ioErrorMessage(int code) {
@@ -15,6 +17,6 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-IoError::IoError(int code) : std::runtime_error(ioErrorMessage(code)), code_(code) {}
+IoError::IoError(int code) : Error(cp1250::decode(ioErrorMessage(code))), code_(code) {}
 
 }  // namespace morvanta

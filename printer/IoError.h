@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "errors/Error.h"
+
 #include <string>
 
 namespace morvanta {
@@ -24,7 +25,7 @@ inline constexpr int PosixErrorBase = 1000;
 std::string ioErrorMessage(int code);
 
 // A failed operation on the printer port, with its result code.
-class IoError : public std::runtime_error {
+class IoError : public Error {
 public:
     explicit IoError(int code);
     int code() const noexcept { return code_; }

@@ -19,10 +19,34 @@ inline constexpr std::array<std::uint8_t, 18> AccentMarks = {
     ',', '`', ',', '`', '/', '~', '`', '`', '`',
     ',', '`', ',', '^', '-', '-', '^', '^', '`'};
 
+// Windows-1250 characters that the printer's own table holds as something
+// else, and the one-column ASCII character printed in their place.
+struct AsciiForm {
+    std::uint8_t byte;
+    std::uint8_t ascii;
+};
+inline constexpr std::array<AsciiForm, 13> AsciiForms = {{
+    {0xA0, ' '},   // no-break space
+    {0x84, '"'},   // „
+    {0x94, '"'},   // ”
+    {0x93, '"'},   // “
+    {0xAB, '"'},   // «
+    {0xBB, '"'},   // »
+    {0x82, '\''},  // ‚
+    {0x91, '\''},  // ‘
+    {0x92, '\''},  // ’
+    {0x96, '-'},   // –
+    {0x97, '-'},   // —
+    {0xAD, '-'},   // soft hyphen, which the editor shows as a hyphen
+    {0x95, '*'},   // •
+}};
+
 // One display line split into its two passes over the paper.
 struct OverstrikeLine {
     std::string base;   // the line with each Polish letter's base letter
-    std::string marks;  // blanks, with the accent mark under each Polish letter
+    // Blanks, with the accent mark under each Polish letter and a tab under
+    // each tab, so that the head reaches the same column in both passes.
+    std::string marks;
     bool hasMarks = false;
 };
 

@@ -1,5 +1,7 @@
 #include "settings/IntegerConversion.h"
 
+#include "text/Cp1250.h"
+
 #include <optional>
 
 namespace morvanta {
@@ -56,7 +58,7 @@ constexpr std::int64_t maxInt32 = 2147483647;
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : Error(cp1250::decode("'" + std::string(text) + "' is not a valid integer value")) {}
 
 std::int32_t strToInt(std::string_view text) {
     std::string_view s = text.substr(std::min(text.find_first_not_of(' '), text.size()));

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "errors/Error.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace morvanta {
 
-class ConversionError : public std::runtime_error {
+class ConversionError : public Error {
 public:
     explicit ConversionError(std::string_view text);
 };

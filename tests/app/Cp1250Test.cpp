@@ -12,9 +12,9 @@ namespace {
 std::string everyByte() { return test::everyByteExcept(); }
 
 TEST(Cp1250Test, EveryByteComesBackFromItsCharacter) {
-    QString text = cp1250::decode(everyByte());
+    QString text = cp1250::toQString(everyByte());
     ASSERT_EQ(text.size(), 256);
-    EXPECT_EQ(cp1250::encode(text), everyByte());
+    EXPECT_EQ(cp1250::fromQString(text), everyByte());
     for (QChar c : text) {
         EXPECT_TRUE(cp1250::canEncode(c)) << static_cast<int>(c.unicode());
     }
@@ -31,8 +31,8 @@ class Cp1250LetterTest : public ::testing::TestWithParam<Letter> {};
 
 TEST_P(Cp1250LetterTest, ByteIsItsWindows1250Character) {
     const char byte = static_cast<char>(GetParam().byte);
-    EXPECT_EQ(cp1250::decode(std::string(1, byte)), QString(QChar(GetParam().character)));
-    EXPECT_EQ(cp1250::encode(QString(QChar(GetParam().character))), std::string(1, byte));
+    EXPECT_EQ(cp1250::toQString(std::string(1, byte)), QString(QChar(GetParam().character)));
+    EXPECT_EQ(cp1250::fromQString(QString(QChar(GetParam().character))), std::string(1, byte));
 }
 
 // The eighteen Polish letters, then bytes where Windows-1250 differs from
@@ -50,17 +50,17 @@ INSTANTIATE_TEST_SUITE_P(Letters, Cp1250LetterTest,
 
 // They would take no room on screen, but a column on paper.
 TEST(Cp1250Test, FormFeedAndSoftHyphenHaveVisibleStandIns) {
-    EXPECT_EQ(cp1250::decode("\x0C"), QString(QChar(u'\u2640')));
-    EXPECT_EQ(cp1250::decode("\xAD"), QString(QChar(u'\u2011')));
-    EXPECT_EQ(cp1250::encode(QString(QChar(u'\u2640'))), "\x0C");
-    EXPECT_EQ(cp1250::encode(QString(QChar(u'\u2011'))), "\xAD");
+    EXPECT_EQ(cp1250::toQString("\x0C"), QString(QChar(u'\u2640')));
+    EXPECT_EQ(cp1250::toQString("\xAD"), QString(QChar(u'\u2011')));
+    EXPECT_EQ(cp1250::fromQString(QString(QChar(u'\u2640'))), "\x0C");
+    EXPECT_EQ(cp1250::fromQString(QString(QChar(u'\u2011'))), "\xAD");
     EXPECT_FALSE(cp1250::canEncode(QChar(u'\u00AD')));
 }
 
 TEST(Cp1250Test, CharactersWithoutAByteBecomeQuestionMarks) {
     const QString text = QString::fromUtf8("żółw Жук ✓ \xF0\x9F\x98\x80!");
     EXPECT_EQ(cp1250::keepEncodable(text), QString::fromUtf8("żółw ??? ? ?!"));
-    EXPECT_EQ(cp1250::encode(text), "\xBF\xF3\xB3w ??? ? ?!");
+    EXPECT_EQ(cp1250::fromQString(text), "\xBF\xF3\xB3w ??? ? ?!");
 }
 
 }  // namespace

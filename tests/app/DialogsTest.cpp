@@ -134,28 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 QString(255, u'9')}),
     [](const auto& named) { return std::string(named.param.name); });
 
-struct ErrorTextCase {
-    QString message;
-    QString shown;
-};
-
-void PrintTo(const ErrorTextCase& c, std::ostream* os) { *os << '"' << c.message.toStdString() << '"'; }
-
-class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
-
-TEST_P(ErrorBoxTextTest, AddsAPeriodAfterACharacterThatSortsAfterIt) {
-    EXPECT_EQ(errorBoxText(GetParam().message), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
-                         ::testing::Values(ErrorTextCase{"File not found", "File not found."},
-                                           ErrorTextCase{"Can not load morvanta.ini!", "Can not load morvanta.ini!"},
-                                           ErrorTextCase{"Done.", "Done."}, ErrorTextCase{"a-b-", "a-b-"},
-                                           ErrorTextCase{"x,", "x,"}, ErrorTextCase{"x/", "x/."},
-                                           ErrorTextCase{"''", "''"}, ErrorTextCase{"1", "1."},
-                                           ErrorTextCase{QString::fromUtf8("żółw"), QString::fromUtf8("żółw.")},
-                                           ErrorTextCase{"", ""}));
-
 TEST(MessageBoxTest, ErrorBoxHasTheStopIconAndOneOk) {
     whenModalShown([](QWidget* dialog) {
         auto& box = *qobject_cast<QMessageBox*>(dialog);

@@ -1,4 +1,5 @@
 #include "app/DocumentFile.h"
+#include "text/DocumentLines.h"
 #include "app/support/FileSizeLimit.h"
 #include "app/support/WindowTest.h"
 

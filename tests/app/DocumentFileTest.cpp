@@ -1,5 +1,6 @@
 #include "app/DocumentError.h"
 #include "app/DocumentFile.h"
+#include "text/DocumentLines.h"
 #include "app/support/FileSizeLimit.h"
 #include "support/FifoReader.h"
 #include "support/TempDir.h"
@@ -26,7 +27,7 @@ QString errorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const DocumentError& error) {
-        return error.message();
+        return QString::fromStdU16String(error.message());
     }
     return QString();
 }

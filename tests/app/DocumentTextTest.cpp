@@ -19,7 +19,7 @@ void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 class DocumentLinesTest : public ::testing::TestWithParam<BreakCase> {};
 
-TEST_P(DocumentLinesTest, SplitsAtEveryKindOfLineBreak) { EXPECT_EQ(documentLines(GetParam().bytes), GetParam().lines); }
+TEST_P(DocumentLinesTest, SplitsAtEveryKindOfLineBreak) { EXPECT_EQ(editorLines(GetParam().bytes), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, DocumentLinesTest,
@@ -40,7 +40,7 @@ TEST(DocumentBytesTest, JoinsWithCrLfAndAddsNothingAtTheEnd) {
 TEST(DocumentBytesTest, EveryOtherByteSurvivesTheRoundTrip) {
     const std::string bytes = test::everyByteExcept("\r\n");
     const std::string document = bytes + "\r\n" + bytes;
-    EXPECT_EQ(documentBytes(documentLines(document)), document);
+    EXPECT_EQ(documentBytes(editorLines(document)), document);
 }
 
 }  // namespace

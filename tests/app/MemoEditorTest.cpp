@@ -90,13 +90,13 @@ TEST_F(MemoEditorTest, EveryByteTakesOneColumn) {
     std::string bytes = test::everyByteExcept("\t\n\r ");
     // The form feed and the soft hyphen would take no room on screen.
     bytes += std::string(100, '\x0C') + std::string(100, '\xAD');
-    memo.setLines(documentLines(bytes));
+    memo.setLines(editorLines(bytes));
     QString shown;
     for (const QString& line : memo.displayLines()) {
         EXPECT_LE(line.size(), 80);
         shown += line;
     }
-    EXPECT_EQ(shown, documentLines(bytes).constFirst());
+    EXPECT_EQ(shown, editorLines(bytes).constFirst());
 }
 
 TEST_F(MemoEditorTest, BlanksHangingPastTheLineAreNotPartOfIt) {

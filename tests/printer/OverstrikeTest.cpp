@@ -16,11 +16,54 @@ TEST(Overstrike, EveryPolishLetterHasItsBaseLetterAndMark) {
 TEST(Overstrike, OtherBytesPassUnchangedWithABlankUnderThem) {
     // 0xB1 is a Polish letter only in another code page; 0xE4 is another
     // accented letter of this one.
-    std::string other = "ab\t\xB1\xE4 \x01\xFF";
+    std::string other = "ab\xB1\xE4 \x01\xFF\x0C\x85";
     OverstrikeLine line = overstrike(other);
     EXPECT_EQ(line.base, other);
     EXPECT_EQ(line.marks, std::string(other.size(), ' '));
     EXPECT_FALSE(line.hasMarks);
+}
+
+// The head must reach the same column in both passes, and a tab moves it
+// up to eight.
+TEST(Overstrike, TabsStandUnderTabsSoMarksLandOnTheirLetters) {
+    OverstrikeLine line = overstrike("\tZa\xBF\xF3\xB3\xE6\ta\tb");
+    EXPECT_EQ(line.base, "\tZazolc\ta\tb");
+    EXPECT_EQ(line.marks, "\t  ~`/`\t \t ");
+    EXPECT_TRUE(line.hasMarks);
+}
+
+TEST(Overstrike, ALineOfTabsAloneNeedsNoSecondPass) { EXPECT_FALSE(overstrike("a\tb\t").hasMarks); }
+
+struct FormCase {
+    unsigned char byte;
+    char ascii;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << "byte " << static_cast<int>(c.byte); }
+
+class AsciiFormOf : public ::testing::TestWithParam<FormCase> {};
+
+// The printer's own table holds something else at these bytes ("„" would
+// print as "ä"); the line keeps its length, and no mark is struck.
+TEST_P(AsciiFormOf, PrintsInTheBasePassWithABlankUnder) {
+    const std::string line = std::string("x") + static_cast<char>(GetParam().byte) + "y";
+    OverstrikeLine passes = overstrike(line);
+    EXPECT_EQ(passes.base, std::string("x") + GetParam().ascii + "y");
+    EXPECT_EQ(passes.marks, "   ");
+    EXPECT_FALSE(passes.hasMarks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Punctuation, AsciiFormOf,
+                         ::testing::Values(FormCase{0xA0, ' '}, FormCase{0x84, '"'}, FormCase{0x94, '"'},
+                                           FormCase{0x93, '"'}, FormCase{0xAB, '"'}, FormCase{0xBB, '"'},
+                                           FormCase{0x82, '\''}, FormCase{0x91, '\''}, FormCase{0x92, '\''},
+                                           FormCase{0x96, '-'}, FormCase{0x97, '-'}, FormCase{0xAD, '-'},
+                                           FormCase{0x95, '*'}));
+
+TEST(Overstrike, PolishQuotationKeepsItsLettersAndItsLength) {
+    OverstrikeLine line = overstrike("\x84\xBF\xF3\xB3w\x94 \x96 \xA0\xB1");
+    EXPECT_EQ(line.base, "\"zolw\" -  \xB1");
+    EXPECT_EQ(line.marks, " ~`/       ");
 }
 
 TEST(Overstrike, MarksStandUnderTheirLettersOnly) {

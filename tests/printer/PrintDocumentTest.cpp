@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineBytes{"\xA3\xF3\x64\x9F", "\x4C\x6F\x64\x7A\x0D\x2D\x60\x20\x60\x0D\x0A"},
                     LineBytes{"abc", "abc\r\n"}, LineBytes{"", "\r\n"},
                     LineBytes{"\xB1", "\xB1\r\n"},
-                    LineBytes{"\xBF\xF3\xB3w\tx", "zolw\tx\r~`/   \r\n"},
+                    LineBytes{"\xBF\xF3\xB3w\tx", "zolw\tx\r~`/ \t \r\n"},
+                    LineBytes{"\t\xE6\x84", "\tc\"\r\t` \r\n"},
                     LineBytes{std::string(300, 'a') + "\xEA", std::string(300, 'a') + "e\r" +
                                                                    std::string(300, ' ') + ",\r\n"}));
 

@@ -1,0 +1,37 @@
+#include "text/DisplayColumns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvanta {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+int columnAfter(int column, char c) { return c == '\t' ? (column / TabColumns + 1) * TabColumns : column + 1; }
+
+std::string_view withinColumns(std::string_view line, int columns) {
+    std::size_t end = line.size();
+    while (end > 0 && isBlank(line[end - 1])) {
+        --end;
+    }
+    int column = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        column = columnAfter(column, line[i]);
+    }
+    while (end < line.size() && column < columns) {
+        column = columnAfter(column, line[end]);
+        ++end;
+    }
+    return line.substr(0, end);
+}
+
+int wrapColumns(std::int32_t printerColumns, double textAreaWidth, double characterAdvance) {
+    const double fitting = characterAdvance > 0 ? std::floor(textAreaWidth / characterAdvance) : 0;
+    const double columns = std::min<double>(printerColumns, std::max(fitting, 0.0));
+    return static_cast<int>(std::max(columns, 0.0));
+}
+
+}  // namespace morvanta

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace morvanta {
+
+// The printer's tab stops lie every eight columns; the editors' follow them.
+inline constexpr int TabColumns = 8;
+
+// The column the head stands in after `c` was printed at `column`.
+int columnAfter(int column, char c);
+
+// The line without the blanks and tabs that hang at or past `columns` at its
+// end: the printer's line ends there, and they never show on screen either.
+std::string_view withinColumns(std::string_view line, int columns);
+
+// How many columns a screen line may hold: the printer's column count, but
+// never more than the editor's text area shows.
+int wrapColumns(std::int32_t printerColumns, double textAreaWidth, double characterAdvance);
+
+}  // namespace morvanta

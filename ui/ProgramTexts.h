@@ -1,0 +1,25 @@
+#pragma once
+
+namespace morvanta {
+
+// The program's own texts, the same in every front end. They are plain
+// ASCII, so they read the same in Windows-1250 and in Unicode.
+
+// The task bar's name for the program, and the caption of its message boxes.
+inline constexpr char ApplicationTitle[] = "Morvanta_PL (A)";
+
+inline constexpr char QuestionCaption[] = "Confirm";
+inline constexpr char PageQuestionText[] = "Nastepna strona/ next page?";
+inline constexpr char YesCaption[] = "&Yes";
+inline constexpr char NoCaption[] = "&No";
+inline constexpr char CancelCaption[] = "Cancel";
+
+inline constexpr char AboutCaption[] = "About...";
+inline constexpr char AboutStatement[] =
+    "Text mode printing for dot matrix printers. Able to print all chars of polish alphabet.";
+inline constexpr char AboutStatementPolish[] =
+    "Druk w trybie tekstowym na drukarkach iglowych. Drukuje wszystkie polskie litery.";
+inline constexpr char AboutContact[] = "dev@morvanta.invalid";
+inline constexpr char AboutNotice[] = "Program darmowy, bez gwarancji / Freeware, no warranty";
+
+}  // namespace morvanta
