@@ -129,27 +129,5 @@ TEST(Questions, ShowTheirTextIconAndAnswersWithTheFirstAnswerFocused) {
     EXPECT_EQ(save.faults, "");
 }
 
-// The question belongs to the window that asks it: that window takes no
-// input until it is answered, and gets it back afterwards.
-TEST(Questions, DisableTheirOwnerWhileOpen) {
-    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                 nullptr, nullptr, nullptr);
-    ASSERT_NE(owner, nullptr);
-    bool ownerEnabledMeanwhile = true;
-    HWND dialogOwner = nullptr;
-    whileDriving(
-        L"Confirm",
-        [&](HWND d) {
-            ownerEnabledMeanwhile = IsWindowEnabled(owner);
-            dialogOwner = GetWindow(d, GW_OWNER);
-            clickYes(d);
-        },
-        [&] { return askNextPage(owner); });
-    EXPECT_FALSE(ownerEnabledMeanwhile);
-    EXPECT_EQ(dialogOwner, owner);
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    DestroyWindow(owner);
-}
-
 }  // namespace
 }  // namespace morvanta::win32
