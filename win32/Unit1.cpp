@@ -105,6 +105,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             DestroyWindow(handle_);
         }
         return 0;
+    case WM_QUERYENDSESSION:
+        // Windows is shutting down or the user logs off: the same question,
+        // so that no typed text goes unasked.
+        return mayClose() ? TRUE : FALSE;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;
     }

@@ -60,6 +60,18 @@ TEST_F(Closing, CancelKeepsTheWindowAndTheTextAndNoLetsThemGo) {
     EXPECT_TRUE(program().ended());
 }
 
+// Windows asks the same before it shuts down or the user logs off.
+TEST_F(Closing, EndOfTheSessionAsksToo) {
+    program().type(Typed);
+    PostMessageW(program().mainWindow(), WM_QUERYENDSESSION, 0, 0);
+    HWND question = program().waitForWindow(Question);
+    ASSERT_TRUE(question) << "no close question";
+    clickButton(question, win32::CancelButtonId);
+    EXPECT_TRUE(eventually([&] { return !program().shows(Question); }));
+    EXPECT_TRUE(running());
+    EXPECT_EQ(program().editorText(), Typed);
+}
+
 TEST_F(Closing, YesSavesTheTextThenCloses) {
     program().type(Typed);
     closeAnswering(win32::YesButtonId);
