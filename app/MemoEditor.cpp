@@ -11,7 +11,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
+
+#include <cmath>
+#include <limits>
 
 namespace morvanta {
 namespace {
@@ -85,6 +89,11 @@ const QStringList& MemoEditor::displayLines() const {
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
+    if (moveOnScreen(*event)) {
+        event->accept();
+        return;
+    }
+    column_.reset();
     if (startsLine(*event)) {
         // Every way of starting a line starts a plain one: with Shift it
         // would be a separator that no code page byte stands for.
@@ -102,14 +111,72 @@ void MemoEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (text == event->text()) {
-        QTextEdit::keyPressEvent(event);
-        return;
-    }
     QKeyEvent kept(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
                    static_cast<quint16>(event->count()));
     QTextEdit::keyPressEvent(&kept);
     event->setAccepted(kept.isAccepted());
+    if (layout_->isLong(textCursor().block())) {
+        showCursor();
+    }
+}
+
+bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
+        return false;
+    }
+    QTextCursor cursor = textCursor();
+    const auto mode = modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const MemoLayout::Place place = layout_->placeOf(cursor.position());
+    const int page = std::max(static_cast<int>(viewport()->height() / layout_->lineHeight()) - 1, 1);
+    const int column = column_.value_or(place.column);
+    const int last = document()->characterCount() - 1;
+    // Left, right and delete take the text engine's view of the whole
+    // block, which only a short block has at hand.
+    const bool inLongBlock = layout_->isLong(cursor.block());
+    std::optional<int> target;
+    switch (event.key()) {
+    case Qt::Key_Up: target = layout_->positionAt(place.line - 1, column); break;
+    case Qt::Key_Down: target = layout_->positionAt(place.line + 1, column); break;
+    case Qt::Key_PageUp: target = layout_->positionAt(place.line - page, column); break;
+    case Qt::Key_PageDown: target = layout_->positionAt(place.line + page, column); break;
+    case Qt::Key_Home: target = layout_->positionAt(place.line, 0); break;
+    case Qt::Key_End: target = layout_->positionAt(place.line, std::numeric_limits<int>::max()); break;
+    case Qt::Key_Left: if (inLongBlock) target = std::max(cursor.position() - 1, 0); break;
+    case Qt::Key_Right: if (inLongBlock) target = std::min(cursor.position() + 1, last); break;
+    case Qt::Key_Delete:
+        if (inLongBlock && modifiers == Qt::NoModifier) {
+            if (!cursor.hasSelection()) {
+                cursor.setPosition(std::min(cursor.position() + 1, last), QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+            setTextCursor(cursor);
+            showCursor();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    if (!target) {
+        return false;
+    }
+    const bool vertical = event.key() == Qt::Key_Up || event.key() == Qt::Key_Down ||
+                          event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown;
+    column_ = vertical ? std::optional<int>(column) : std::nullopt;
+    cursor.setPosition(*target, mode);
+    setTextCursor(cursor);
+    showCursor();
+    return true;
+}
+
+void MemoEditor::showCursor() {
+    const QRectF cursor = layout_->cursorRect(textCursor().position());
+    QScrollBar* bar = verticalScrollBar();
+    if (cursor.top() < bar->value()) {
+        bar->setValue(static_cast<int>(cursor.top()));
+    } else if (cursor.bottom() > bar->value() + viewport()->height()) {
+        bar->setValue(static_cast<int>(std::ceil(cursor.bottom() - viewport()->height())));
+    }
 }
 
 void MemoEditor::inputMethodEvent(QInputMethodEvent* event) {
@@ -130,6 +197,7 @@ void MemoEditor::insertFromMimeData(const QMimeData* source) {
     if (fits(text)) {
         textCursor().insertText(text);
         ensureCursorVisible();
+        showCursor();
     }
 }
 

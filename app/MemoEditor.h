@@ -42,6 +42,13 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // Moves the cursor by the layout's own screen lines; false for keys that
+    // the text edit handles itself.
+    bool moveOnScreen(const QKeyEvent& event);
+    // Scrolls to the cursor by the layout's own geometry, which a long block
+    // lacks in the text edit's view of it.
+    void showCursor();
+
     // Whether `text`, in the editor's form, fits in place of the selection;
     // if not, says so.
     bool fits(const QString& text);
@@ -49,6 +56,8 @@ private:
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
     mutable std::optional<QStringList> displayLines_;
+    // The column that a run of moves up and down keeps to.
+    std::optional<int> column_;
 };
 
 }  // namespace morvanta
