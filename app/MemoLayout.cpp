@@ -27,15 +27,11 @@ std::u16string_view charactersOf(const QString& text) {
 
 int columnAfter(int column, QChar c) { return morvanta::columnAfter(column, c == u'\t' ? '\t' : 'x'); }
 
-// The columns a screen line takes without the blanks hanging at its end.
-int printedColumns(QStringView line) {
-    qsizetype end = line.size();
-    while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t')) {
-        --end;
-    }
+// The columns a screen line takes, blanks hanging at its end included.
+int columnsOf(QStringView line) {
     int column = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        column = columnAfter(column, line[i]);
+    for (QChar c : line) {
+        column = columnAfter(column, c);
     }
     return column;
 }
@@ -133,9 +129,9 @@ void MemoLayout::layOut(const QTextBlock& block) const {
     for (std::size_t i = 0; i < lines.starts.size(); ++i) {
         const auto [start, end] = lines.range(static_cast<int>(i));
         // Just wide enough for the line's own characters, so that the engine
-        // ends it exactly there; the blanks after them hang as they do.
+        // ends it exactly there: the next line starts with a non-blank.
         QTextLine line = layout->createLine();
-        line.setLineWidth(printedColumns(QStringView(lines.text).mid(start, end - start)) * advance_ + advance_ / 2);
+        line.setLineWidth(columnsOf(QStringView(lines.text).mid(start, end - start)) * advance_ + advance_ / 2);
         line.setPosition(QPointF(0, static_cast<qreal>(i) * lineHeight_));
     }
     layout->endLayout();
