@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace morvanta {
 namespace {
@@ -104,12 +106,25 @@ struct Bare : Subject {
         editor.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        editor.setTabStopDistance(8 * QFontMetricsF(editor.font()).horizontalAdvance(u'x'));
         setWidth(NormalWidth, 80);
     }
     QWidget& widget() override { return editor; }
     void open(const QStringList& lines) override { editor.setPlainText(lines.join(u'\n')); }
     qsizetype screenLines() override { return qtScreenLines(*editor.document()).size(); }
-    void setWidth(int pixels, int) override { editor.resize(pixels, 273); }
+    // The widget as wide as ours, its lines as long as ours.
+    void setWidth(int pixels, int columns) override {
+        const qreal advance = QFontMetricsF(editor.font()).horizontalAdvance(u'x');
+        const auto lineWidth =
+            static_cast<int>(columns * advance + 2 * editor.document()->documentMargin() + advance / 2);
+        if constexpr (std::is_same_v<Editor, QTextEdit>) {
+            editor.resize(pixels, 273);
+            editor.setLineWrapMode(QTextEdit::FixedPixelWidth);
+            editor.setLineWrapColumnOrWidth(lineWidth);
+        } else {
+            editor.resize(lineWidth + 2 * editor.frameWidth(), 273);
+        }
+    }
 };
 
 // Shown, so that each editor has its real width.

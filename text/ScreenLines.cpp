@@ -12,11 +12,27 @@ bool isBlank(Char c) {
     return c == Char(' ') || c == Char('\t');
 }
 
+template <typename Char>
+bool isDigit(Char c) {
+    return c >= Char('0') && c <= Char('9');
+}
+
+// Whether a line may start at `i`: after blanks, or after the hyphen of a
+// compound word ("bia\xB3o-czerwony"), but not before a number ("12-13").
+template <typename Char>
+bool startsWord(std::basic_string_view<Char> line, std::size_t i) {
+    if (isBlank(line[i - 1])) {
+        return true;
+    }
+    const Char hyphen('-');
+    return line[i - 1] == hyphen && i >= 2 && !isBlank(line[i - 2]) && line[i] != hyphen && !isDigit(line[i]);
+}
+
 // The end of the screen line that starts at `start`.
 template <typename Char>
 std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int columns) {
     int column = 0;
-    // The start of the last word that began on this line, after a blank.
+    // Where the last word that began on this line starts.
     std::size_t wordStart = start;
     for (std::size_t i = start; i < line.size(); ++i) {
         const Char c = line[i];
@@ -24,7 +40,7 @@ std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int co
             column = columnAfter(column, '\t' == c ? '\t' : ' ');
             continue;
         }
-        if (i > start && isBlank(line[i - 1])) {
+        if (i > start && startsWord(line, i)) {
             wordStart = i;
         }
         column = columnAfter(column, 'x');

@@ -22,7 +22,8 @@ namespace {
 QString ordinaryParagraph(std::mt19937& random) {
     static const QStringList words = QString::fromUtf8(
         "drukarka igłowa tekst, papier. wiersz znak! strona a źdźbło ołówek? gąsienica „cytat” "
-        "12,5 (nawias) żółw\u00A0i zwykły; tak: zażółć gęślą jaźń")
+        "12,5 (nawias) żółw\u00A0i zwykły; tak: zażółć gęślą jaźń biało-czerwony e-mail 12-13 "
+        "Bielsko-Biała")
                                          .split(u' ');
     QString text;
     const int count = std::uniform_int_distribution(1, 80)(random);

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"LongWordStartsItsOwnLine", "ab " + std::string(9, 'x') + " cd", 4,
                   {"ab ", "xxxx", "xxxx", "x cd"}},
         BreakCase{"LeadingBlanksStayOnTheFirstLine", "   abcdef", 4, {"   ", "abcd", "ef"}},
-        BreakCase{"HyphenIsPartOfTheWord", "ab bia\xB3o-czerwony", 8, {"ab ", "bia\xB3o-cz", "erwony"}},
+        BreakCase{"AfterTheHyphenOfACompound", "ab bia\xB3o-czerwony", 8, {"ab ", "bia\xB3o-", "czerwony"}},
+        BreakCase{"NeverBeforeANumber", "ab 12-13", 6, {"ab ", "12-13"}},
+        BreakCase{"NeverAfterALeadingHyphen", "ab -cdef", 6, {"ab ", "-cdef"}},
+        BreakCase{"AfterADoubleHyphen", "abc--def", 6, {"abc--", "def"}},
         BreakCase{"NoBreakSpaceIsPartOfTheWord", "ab c\xA0" "d", 4, {"ab ", "c\xA0" "d"}},
         BreakCase{"NoColumnsStillOneCharacterALine", "a  b", 0, {"a  ", "b"}}),
     [](const ::testing::TestParamInfo<BreakCase>& param) { return std::string(param.param.name); });
