@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CloseQuestion.h"
 #include "app/ErrorBox.h"
 #include "app/FileDialogs.h"
 #include "app/InputBox.h"
@@ -20,6 +21,7 @@ struct DialogHooks {
     std::function<void(QWidget*, const QString& text)> errorBox = showErrorBox;
     std::function<void(QWidget*, const QString& text)> messageBox = showPlainMessage;
     std::function<PageAnswer(QWidget*)> pageQuestion = askNextPage;
+    std::function<CloseAnswer(QWidget*)> closeQuestion = askToSaveChanges;
     std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
         inputBox = runInputBox;
     std::function<QString(QWidget*, const QString& startName)> openDialog = chooseFileToOpen;

@@ -27,8 +27,11 @@ void FormShell::setWindowWidth(std::int32_t pixels) { window_.resize(widgetSize(
 void FormShell::showMessage(const std::string& text) { dialogs_.messageBox(&window_, cp1250::toQString(text)); }
 
 void FormShell::requestTermination() {
-    // Posted, so that it ends the program once the message loop runs.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Posted, so that it ends the program once the message loop runs; an
+    // exit rather than a quit, which would ask the window whether it may
+    // close.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayLines().size()); }

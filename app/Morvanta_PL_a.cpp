@@ -3,10 +3,14 @@
 #include "ui/ProgramTexts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(morvanta::ApplicationTitle));
+    // Docks and task bars group the window under the installed desktop entry.
+    QApplication::setDesktopFileName(QStringLiteral(MORVANTA_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvanta-48.png")));
     morvanta::TForm1 Form1;
     morvanta::TForm2 Form2;
     Form1.setAboutWindow(Form2);

@@ -1,12 +1,13 @@
 #include "app/Unit1.h"
 
-#include "app/DocumentError.h"
-#include "app/DocumentFile.h"
+#include "app/CloseQuestion.h"
 #include "app/DocumentText.h"
+#include "app/FileName.h"
 #include "app/FormFont.h"
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "documents/DocumentFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
@@ -18,8 +19,10 @@
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -52,6 +55,7 @@ TForm1::TForm1(DialogHooks dialogs)
     createMenu();
 
     runCommand(&TForm1::FormCreate);
+    markUnchanged();
 }
 
 void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
@@ -103,7 +107,33 @@ void TForm1::runCommand(void (TForm1::*command)()) {
     try {
         (this->*command)();
     } catch (const std::exception& error) {
-        dialogs_.errorBox(this, QString::fromStdU16String(errorBoxText(error)));
+        showError(error);
+    }
+}
+
+void TForm1::showError(const std::exception& error) {
+    dialogs_.errorBox(this, QString::fromStdU16String(errorBoxText(error)));
+}
+
+void TForm1::markUnchanged() { Memo1->document()->setModified(false); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool leave = mayClose(
+        Memo1->document()->isModified(), [this] { return dialogs_.closeQuestion(this); },
+        [this] { return savedBeforeClosing(); });
+    if (leave) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TForm1::savedBeforeClosing() {
+    try {
+        return saveDocument();
+    } catch (const std::exception& error) {
+        showError(error);
+        return false;
     }
 }
 
@@ -130,16 +160,21 @@ void TForm1::Open1Click() {
         return;
     }
     openDialogName_ = name;
-    Memo1->setLines(editorLines(readDocumentFile(name)));
+    Memo1->setLines(editorLines(readDocumentFile(fileSystemName(name))));
+    markUnchanged();
 }
 
-void TForm1::Save1Click() {
+void TForm1::Save1Click() { saveDocument(); }
+
+bool TForm1::saveDocument() {
     QString name = dialogs_.saveDialog(this, saveDialogName_);
     if (name.isEmpty()) {
-        return;
+        return false;
     }
     saveDialogName_ = name;
-    writeDocumentFile(name, documentBytes(Memo1->lines()));
+    writeDocumentFile(fileSystemName(name), documentBytes(Memo1->lines()));
+    markUnchanged();
+    return true;
 }
 
 void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout, condensed); }

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <exception>
+
 class QAction;
 class QMenu;
 
@@ -50,11 +52,21 @@ public:
     QMenu* Help1;
     QAction* About1;
 
+protected:
+    // A text changed since it was last opened or saved is asked about
+    // first; the window closes only once it is saved or given up.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createMenu();
     QMenu* addMenu(const char* name, const char* caption);
     QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
     void runCommand(void (TForm1::*command)());
+    void showError(const std::exception& error);
+    // Whether the text is now in the file the user chose.
+    bool saveDocument();
+    bool savedBeforeClosing();
+    void markUnchanged();
     void wrapForPitch();
 
     DialogHooks dialogs_;

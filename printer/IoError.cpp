@@ -17,6 +17,7 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-IoError::IoError(int code) : Error(cp1250::decode(ioErrorMessage(code))), code_(code) {}
+IoError::IoError(int code, std::string_view detail)
+    : Error(cp1250::decode(ioErrorMessage(code)), cp1250::decode(detail)), code_(code) {}
 
 }  // namespace morvanta

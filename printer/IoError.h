@@ -3,6 +3,7 @@
 #include "errors/Error.h"
 
 #include <string>
+#include <string_view>
 
 namespace morvanta {
 
@@ -13,6 +14,8 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int InvalidFilename = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
+// The device took no bytes and named no error.
+inline constexpr int WriteFault = 29;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int FileNotOpen = 103;
@@ -24,10 +27,13 @@ inline constexpr int PosixErrorBase = 1000;
 
 std::string ioErrorMessage(int code);
 
-// A failed operation on the printer port, with its result code.
+// A failed operation on the printer port, with its result code. The
+// detail, in Windows-1250 as the device name is, names the device and the
+// likely cause and remedy; it is empty where the message is all the system
+// can say.
 class IoError : public Error {
 public:
-    explicit IoError(int code);
+    explicit IoError(int code, std::string_view detail = {});
     int code() const noexcept { return code_; }
 
 private:

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "printer/DeviceKind.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace morvanta {
 
@@ -17,7 +21,8 @@ public:
     PortDevice& operator=(PortDevice&& other) noexcept;
     ~PortDevice();
 
-    // Write access only, others may still read, create-or-truncate.
+    // Write access only, others may still read, create-or-truncate. Never
+    // waits for the other end of the device to appear.
     static PortDevice open(const std::string& name);
 
     // Hands all `size` bytes to the device before returning.
@@ -26,12 +31,24 @@ public:
     bool isOpen() const noexcept { return handle_ != invalid; }
 
 private:
+    // A terminal's settings from before the port made its output raw; they
+    // are put back when the modes go, before the device is closed.
+    struct TerminalModes;
+    struct RestoreTerminal {
+        void operator()(TerminalModes* modes) const noexcept;
+    };
+
     static constexpr std::intptr_t invalid = -1;
-    explicit PortDevice(std::intptr_t handle) noexcept : handle_(handle) {}
+    PortDevice(std::intptr_t handle, std::string name, DeviceKind kind) noexcept
+        : handle_(handle), name_(std::move(name)), kind_(kind) {}
     void release() noexcept;
 
     // A file descriptor on POSIX, a HANDLE on Windows.
     std::intptr_t handle_ = invalid;
+    // The name and kind tell a failure's likely cause.
+    std::string name_;
+    DeviceKind kind_ = DeviceKind::unknown;
+    std::unique_ptr<TerminalModes, RestoreTerminal> terminal_;
 };
 
 }  // namespace morvanta

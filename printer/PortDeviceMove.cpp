@@ -5,12 +5,18 @@
 namespace morvanta {
 
 PortDevice::PortDevice(PortDevice&& other) noexcept
-    : handle_(std::exchange(other.handle_, invalid)) {}
+    : handle_(std::exchange(other.handle_, invalid)),
+      name_(std::move(other.name_)),
+      kind_(other.kind_),
+      terminal_(std::move(other.terminal_)) {}
 
 PortDevice& PortDevice::operator=(PortDevice&& other) noexcept {
     if (this != &other) {
         release();
         handle_ = std::exchange(other.handle_, invalid);
+        name_ = std::move(other.name_);
+        kind_ = other.kind_;
+        terminal_ = std::move(other.terminal_);
     }
     return *this;
 }

@@ -1,5 +1,7 @@
 #include "printer/IoError.h"
+#include "printer/NewFileSite.h"
 #include "printer/PortDevice.h"
+#include "printer/PortErrorDetail.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
@@ -33,20 +36,83 @@ int resultCode(int error) {
     }
 }
 
-[[noreturn]] void throwErrno(int error) { throw IoError(resultCode(error)); }
+DeviceKind kindOf(const struct stat& info) {
+    if (S_ISCHR(info.st_mode)) return DeviceKind::characterDevice;
+    if (S_ISFIFO(info.st_mode)) return DeviceKind::fifo;
+    if (S_ISSOCK(info.st_mode)) return DeviceKind::socket;
+    if (S_ISDIR(info.st_mode)) return DeviceKind::directory;
+    if (S_ISREG(info.st_mode)) return DeviceKind::file;
+    return DeviceKind::unknown;
+}
+
+DeviceKind kindOfName(const std::string& name) {
+    struct stat info;
+    return ::stat(name.c_str(), &info) == 0 ? kindOf(info) : DeviceKind::unknown;
+}
+
+[[noreturn]] void throwFailure(int error, const std::string& name, DeviceKind kind, const std::string& leadsTo = {}) {
+    throw IoError(resultCode(error), portErrorDetail(error, name, kind, leadsTo));
+}
+
+// Without O_NONBLOCK, opening a FIFO waits until something reads it, and a
+// terminal may wait for its carrier: the window would hang with no end.
+constexpr int OpenFlags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+
+int openRetrying(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, 0666);
+    } while (fd == -1 && errno == EINTR);
+    return fd;
+}
+
+// A name that does not exist is made a file where it really leads, unless
+// that is under /dev.
+int createFile(const std::string& name) {
+    NewFileSite site = newFileSite(name);
+    if (site.error != 0) {
+        throwFailure(site.error, name, DeviceKind::unknown, site.path);
+    }
+    if (isUnderDev(site.path)) {
+        throwFailure(ENOENT, name, DeviceKind::unknown, site.path);
+    }
+    // The site is no link; one put there since is not followed.
+    int fd = openRetrying(site.path, OpenFlags | O_CREAT | O_NOFOLLOW);
+    if (fd == -1) {
+        int error = errno;
+        throwFailure(error, name, kindOfName(site.path), site.path);
+    }
+    return fd;
+}
+
+int openOrCreate(const std::string& name) {
+    int fd = openRetrying(name, OpenFlags);
+    if (fd == -1 && errno == ENOENT) {
+        return createFile(name);
+    }
+    if (fd == -1) {
+        int error = errno;
+        throwFailure(error, name, kindOfName(name));
+    }
+    return fd;
+}
 
 // A FIFO or socket whose reader has gone raises SIGPIPE, which would end the
 // program and lose the user's text. The signal is held back while writing
-// and a pending one taken away, so the write fails with EPIPE instead.
+// and one the write raised taken away, so the write fails with EPIPE instead.
 class SigpipeHold {
 public:
     SigpipeHold() {
         sigemptyset(&pipeOnly_);
         sigaddset(&pipeOnly_, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
         pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
+        // Only a signal that was held back already can be pending before the
+        // write: one that was not would have been delivered.
+        if (sigismember(&previous_, SIGPIPE) == 1) {
+            sigset_t pending;
+            sigpending(&pending);
+            wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        }
     }
     SigpipeHold(const SigpipeHold&) = delete;
     SigpipeHold& operator=(const SigpipeHold&) = delete;
@@ -66,62 +132,117 @@ private:
     bool wasPending_ = false;
 };
 
-// Only the system makes device files. A printer missing from /dev is
-// "File not found", never a new plain file there that would take the print
-// unseen (root may write in /dev).
-int openFlags(const std::string& name) {
-    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC;
-    return name.starts_with("/dev/") ? flags : flags | O_CREAT;
-}
+bool mayRaiseSigpipe(DeviceKind kind) { return kind == DeviceKind::fifo || kind == DeviceKind::socket; }
 
-}  // namespace
-
-PortDevice PortDevice::open(const std::string& name) {
-    int fd;
-    do {
-        fd = ::open(name.c_str(), openFlags(name), 0666);
-    } while (fd == -1 && errno == EINTR);
-    if (fd == -1) {
-        throwErrno(errno);
-    }
-    PortDevice device(fd);
-    struct stat kind;
-    if (::fstat(fd, &kind) != 0) {
-        device.release();
-        throw IoError(io_code::UnknownDeviceKind);
-    }
-    return device;
-}
-
-void PortDevice::write(const char* data, std::size_t size) {
-    SigpipeHold hold;
+void writeAll(int fd, const char* data, std::size_t size, const std::string& name, DeviceKind kind,
+              SigpipeHold* hold) {
     while (size > 0) {
-        ssize_t written = ::write(static_cast<int>(handle_), data, size);
+        ssize_t written = ::write(fd, data, size);
         if (written < 0) {
             int error = errno;
             if (error == EINTR) {
                 continue;
             }
-            if (error == EPIPE) {
-                hold.discardRaised();
+            if (error == EPIPE && hold) {
+                hold->discardRaised();
             }
-            throwErrno(error);
+            throwFailure(error, name, kind);
+        }
+        // A device that takes nothing, say a printer whose time-out ran
+        // out, would otherwise be asked forever.
+        if (written == 0) {
+            throw IoError(io_code::WriteFault, tookNothingDetail(name));
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
 }
 
+// A change of a terminal's settings from the background would stop the
+// program when the terminal is its own controlling one; with the stop
+// signal held back, the change is simply made.
+int setTerminalModes(int fd, const termios& modes) {
+    sigset_t stopOnly;
+    sigset_t previous;
+    sigemptyset(&stopOnly);
+    sigaddset(&stopOnly, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &stopOnly, &previous);
+    int result = ::tcsetattr(fd, TCSANOW, &modes);
+    int error = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return result;
+}
+
+// A serial printer behind a terminal device would otherwise get CR LF for
+// every LF and whatever else the line discipline adds. The line's speed and
+// framing stay as the user set them for the printer.
+void makeOutputRaw(int fd, termios modes, const std::string& name) {
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (setTerminalModes(fd, modes) != 0) {
+        throwFailure(errno, name, DeviceKind::characterDevice);
+    }
+}
+
+}  // namespace
+
+struct PortDevice::TerminalModes {
+    int fd;
+    termios before;
+};
+
+void PortDevice::RestoreTerminal::operator()(TerminalModes* modes) const noexcept {
+    // Output processing happens as bytes are written, so bytes still on
+    // their way keep the raw form whatever is set now.
+    setTerminalModes(modes->fd, modes->before);
+    delete modes;
+}
+
+PortDevice PortDevice::open(const std::string& name) {
+    int fd = openOrCreate(name);
+    PortDevice device(fd, name, DeviceKind::unknown);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        throw IoError(io_code::UnknownDeviceKind, portErrorDetail(errno, name, DeviceKind::unknown));
+    }
+    device.kind_ = kindOf(info);
+    // Writes wait for the device to take the bytes, as they always have.
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        throwFailure(errno, name, device.kind_);
+    }
+    termios before;
+    if (device.kind_ == DeviceKind::characterDevice && ::tcgetattr(fd, &before) == 0) {
+        device.terminal_.reset(new TerminalModes{fd, before});
+        makeOutputRaw(fd, before, name);
+    }
+    return device;
+}
+
+void PortDevice::write(const char* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
+    int fd = static_cast<int>(handle_);
+    if (mayRaiseSigpipe(kind_)) {
+        SigpipeHold hold;
+        writeAll(fd, data, size, name_, kind_, &hold);
+    } else {
+        writeAll(fd, data, size, name_, kind_, nullptr);
+    }
+}
+
 void PortDevice::close() {
+    terminal_.reset();
     // The descriptor is released even when close reports an error, so it is
     // never closed twice.
     int fd = static_cast<int>(std::exchange(handle_, invalid));
     if (::close(fd) != 0 && errno != EINTR) {
-        throwErrno(errno);
+        throwFailure(errno, name_, kind_);
     }
 }
 
 void PortDevice::release() noexcept {
+    terminal_.reset();
     if (isOpen()) {
         ::close(static_cast<int>(std::exchange(handle_, invalid)));
     }

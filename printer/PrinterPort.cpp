@@ -2,6 +2,8 @@
 
 #include "printer/IoError.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace morvanta {
@@ -16,14 +18,20 @@ void PrinterPort::open() {
 
 void PrinterPort::writeByte(std::uint8_t byte) {
     requireOpen();
-    put(static_cast<char>(byte));
+    buffer_[buffered_++] = static_cast<char>(byte);
     flush();
 }
 
 void PrinterPort::writeBytes(std::string_view bytes) {
     requireOpen();
-    for (char byte : bytes) {
-        put(byte);
+    while (!bytes.empty()) {
+        std::size_t room = std::min(bytes.size(), buffer_.size() - buffered_);
+        std::memcpy(buffer_.data() + buffered_, bytes.data(), room);
+        buffered_ += room;
+        bytes.remove_prefix(room);
+        if (buffered_ == buffer_.size()) {
+            flush();
+        }
     }
     flush();
 }
@@ -32,13 +40,6 @@ void PrinterPort::close() {
     requireOpen();
     flush();
     device_.close();
-}
-
-void PrinterPort::put(char byte) {
-    buffer_[buffered_++] = byte;
-    if (buffered_ == buffer_.size()) {
-        flush();
-    }
 }
 
 void PrinterPort::flush() {

@@ -27,7 +27,6 @@ public:
     const std::string& deviceName() const noexcept { return deviceName_; }
 
 private:
-    void put(char byte);
     void flush();
     void requireOpen() const;
 

@@ -16,13 +16,19 @@ HANDLE asHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
+// Windows sends the bytes to a port as they are; there are no terminal
+// settings to put back.
+struct PortDevice::TerminalModes {};
+
+void PortDevice::RestoreTerminal::operator()(TerminalModes* modes) const noexcept { delete modes; }
+
 PortDevice PortDevice::open(const std::string& name) {
     HANDLE handle = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         throwLastError();
     }
-    PortDevice device(reinterpret_cast<std::intptr_t>(handle));
+    PortDevice device(reinterpret_cast<std::intptr_t>(handle), name, DeviceKind::unknown);
     // Any kind the system can name will do: what stands in for lpt1 may be
     // a disk file or a pipe rather than a character device. A successful
     // GetFileType need not clear the last error, so it is cleared here.
@@ -44,7 +50,7 @@ void PortDevice::write(const char* data, std::size_t size) {
         // A device that takes nothing, say a printer whose time-out ran
         // out, would otherwise be asked forever.
         if (written == 0) {
-            throw IoError(ERROR_WRITE_FAULT);
+            throw IoError(io_code::WriteFault);
         }
         data += written;
         size -= written;

@@ -2,21 +2,34 @@
 
 #include "errors/Error.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace morvanta {
 
+// How many characters of a value the error box shows, about as wide as the
+// box can be on a small screen; a longer value is cut there and marked
+// "...", so that the box comes up at once and shows where the value ends.
+inline constexpr std::size_t ShownValueLength = 60;
+
+// "'%s' is not a valid integer value", with %s the value as it stood: every
+// byte shown, a control byte by its name in angle brackets ("<NUL>",
+// "<TAB>").
 class ConversionError : public Error {
 public:
-    explicit ConversionError(std::string_view text);
+    explicit ConversionError(std::string_view text, std::u16string detail = {});
 };
 
 // Leading blanks, then either an optional sign and decimal digits, or one of
 // the prefixes "$", "x", "X", "0x", "0X" and hexadecimal digits; nothing may
-// follow. Throws ConversionError for anything else or a value outside the
-// signed 32-bit range.
+// follow. Nothing for anything else or a value outside the signed 32-bit
+// range.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+// parseInteger, throwing ConversionError where it gives nothing.
 std::int32_t strToInt(std::string_view text);
 
 }  // namespace morvanta

@@ -2,27 +2,29 @@
 
 #include "settings/ApplyLayout.h"
 #include "settings/IntegerConversion.h"
+#include "settings/SettingsFile.h"
 
-#include <cstdio>
-#include <memory>
-#include <optional>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace morvanta {
 namespace {
 
-// A line ends at CR LF, at a lone CR or at a lone LF.
+bool endsLine(char c) { return c == '\r' || c == '\n'; }
+
+// A line ends at CR LF, at a lone CR or at a lone LF. Lines are counted
+// from 1, as an editor counts them.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            visit(text.substr(start));
+    auto start = text.begin();
+    for (std::size_t number = 1; start != text.end(); ++number) {
+        auto end = std::find_if(start, text.end(), endsLine);
+        visit(std::string_view(start, end), number);
+        if (end == text.end()) {
             return;
         }
-        visit(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        start = end + (*end == '\r' && end + 1 != text.end() && end[1] == '\n' ? 2 : 1);
     }
 }
 
@@ -35,7 +37,7 @@ std::int32_t* layoutField(std::string_view key, LayoutSettings& layout) {
     return nullptr;
 }
 
-void applyLine(std::string_view line, Settings& settings) {
+void applyLine(std::string_view line, std::size_t number, Settings& settings) {
     std::size_t equals = line.find('=');
     if (line.starts_with('#') || equals == std::string_view::npos) {
         return;
@@ -43,45 +45,33 @@ void applyLine(std::string_view line, Settings& settings) {
     std::string_view key = line.substr(0, equals);
     std::string_view value = line.substr(equals + 1);
     if (auto* field = layoutField(key, settings.layout)) {
-        *field = strToInt(value);
+        std::optional<std::int32_t> converted = parseInteger(value);
+        if (!converted) {
+            throw ConversionError(value, valueErrorDetail(key, number));
+        }
+        *field = *converted;
     } else if (key == "lpt1") {
         settings.lpt1 = std::string(value);
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::optional<std::string> readWholeFile(const char* name) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char chunk[4096];
-    while (std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        bytes.append(chunk, got);
-    }
-    if (std::ferror(file.get())) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 }  // namespace
 
 void applySettingsText(std::string_view text, Settings& settings) {
-    forEachLine(text, [&](std::string_view line) { applyLine(line, settings); });
+    forEachLine(text, [&](std::string_view line, std::size_t number) { applyLine(line, number, settings); });
 }
 
 void readSettings(Settings& settings, bool& condensed, AppShell& shell) {
-    std::optional<std::string> text = readWholeFile(SettingsFileName);
-    if (!text) {
-        shell.showMessage(SettingsMissingMessage);
+    SettingsFileText file = readSettingsFile(SettingsFileName);
+    if (!file.bytes) {
+        std::string message = SettingsMissingMessage;
+        if (!file.detail.empty()) {
+            message += '\n' + file.detail;
+        }
+        shell.showMessage(message);
         shell.requestTermination();
     }
-    applySettingsText(text.value_or(std::string()), settings);
+    applySettingsText(file.bytes.value_or(std::string()), settings);
     applyLayout(Pitch::normal, settings.layout, shell);
     condensed = false;
 }

@@ -11,13 +11,15 @@ inline constexpr char SettingsFileName[] = "morvanta.ini";
 inline constexpr char SettingsMissingMessage[] = "Can not load morvanta.ini!";
 
 // Applies the settings file's lines to `settings`, in file order. A value
-// that does not convert throws ConversionError; the fields set by earlier
-// lines keep their values.
+// that does not convert throws ConversionError, on Linux with a detail line
+// naming its key and line; the fields set by earlier lines keep their
+// values.
 void applySettingsText(std::string_view text, Settings& settings);
 
 // Reads the settings file from the current directory, lays the window out
 // for normal pitch and clears `condensed`. A missing or unreadable file is
-// reported through the shell and read as an empty one.
+// reported through the shell, on Linux with a second line that says where
+// it was looked for and why it could not be read, and read as an empty one.
 void readSettings(Settings& settings, bool& condensed, AppShell& shell);
 
 }  // namespace morvanta

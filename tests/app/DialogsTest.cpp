@@ -1,3 +1,4 @@
+#include "app/CloseQuestion.h"
 #include "app/ErrorBox.h"
 #include "app/FileDialogs.h"
 #include "app/InputBox.h"
@@ -71,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
         PageQuestionCase{"No", [](QMessageBox& box) { buttonCalled(box, "&No")->click(); }, PageAnswer::no},
         PageQuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, PageAnswer::no},
         PageQuestionCase{"TitleBarClose", [](QMessageBox& box) { box.close(); }, PageAnswer::closed}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+struct CloseQuestionCase {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    CloseAnswer expected;
+};
+
+void PrintTo(const CloseQuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseQuestionBoxTest : public ::testing::TestWithParam<CloseQuestionCase> {};
+
+TEST_P(CloseQuestionBoxTest, AnswersAsTheUserChose) {
+    whenModalShown([](QWidget* dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box.windowTitle(), "Confirm");
+        EXPECT_EQ(box.text(), "Zapisac zmiany?/ Save changes?");
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        // The platform's style sets their order on screen.
+        QStringList buttons = buttonTexts(box);
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"&No", "&Yes", "Cancel"}));
+        EXPECT_EQ(box.defaultButton()->text(), "&Yes");
+        GetParam().answer(box);
+    });
+    EXPECT_EQ(askToSaveChanges(nullptr), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestionBoxTest,
+    ::testing::Values(
+        CloseQuestionCase{"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, CloseAnswer::yes},
+        CloseQuestionCase{"Yes", [](QMessageBox& box) { buttonCalled(box, "&Yes")->click(); }, CloseAnswer::yes},
+        CloseQuestionCase{"No", [](QMessageBox& box) { buttonCalled(box, "&No")->click(); }, CloseAnswer::no},
+        CloseQuestionCase{"Cancel", [](QMessageBox& box) { buttonCalled(box, "Cancel")->click(); },
+                          CloseAnswer::cancel},
+        CloseQuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                          CloseAnswer::cancel},
+        CloseQuestionCase{"TitleBarClose", [](QMessageBox& box) { box.close(); }, CloseAnswer::cancel}),
     [](const auto& named) { return std::string(named.param.name); });
 
 struct InputCase {

@@ -1,6 +1,6 @@
-#include "app/DocumentFile.h"
+#include "documents/DocumentFile.h"
 #include "text/DocumentLines.h"
-#include "app/support/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "app/support/WindowTest.h"
 
 #include "support/Bytes.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace morvanta::test {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(DocumentCommandTest, TooLargeAFileIsRefusedAndTheTextStays) {
     openFile(dir.file("huge.txt"));
     EXPECT_EQ(dialogs.errors, std::vector<QString>{"Text exceeds memo capacity."});
     EXPECT_EQ(memo().toPlainText(), "my text");
+}
+
+TEST_F(DocumentCommandTest, SaveOntoAFifoWithoutAReaderFailsAtOnceAndTheWindowGoesOn) {
+    const std::string fifo = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    type("my text");
+    saveFile(fifo);
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"Cannot create file " + qName(fifo) + "."});
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(memo().toPlainText(), "my text");
+    saveFile(dir.file("doc.txt"));
+    EXPECT_EQ(readFile(dir.file("doc.txt")), "my text");
 }
 
 TEST_F(DocumentCommandTest, CancelledDialogsDoNothing) {

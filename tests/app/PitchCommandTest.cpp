@@ -40,7 +40,10 @@ TEST_F(PitchCommandTest, WithoutThePortNothingChanges) {
     makeWindow(StandardLayout + std::string("lpt1=") + dir.file("no/such/port"));
     type(text);
     choose("condensed1");
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{"File not found."});
+    // The system's message, and below it the line that names the port.
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("File not found.\n" + QString::fromStdString(dir.file("no/such/port"))))
+        << dialogs.errors[0].toStdString();
     EXPECT_EQ(memo().width(), 567);
     EXPECT_EQ(form->width(), 587);
     EXPECT_EQ(memo().displayLines().size(), 2);

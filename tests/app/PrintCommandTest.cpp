@@ -110,7 +110,10 @@ TEST_F(PrintCommandTest, MissingPortIsShownAndTheTextStays) {
     makeWindow(StandardLayout + std::string("lpt1=") + dir.file("no/such/port"));
     type("keep me");
     choose("Print1");
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{"File not found."});
+    // The system's message, and below it the line that names the port.
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("File not found.\n" + QString::fromStdString(dir.file("no/such/port"))))
+        << dialogs.errors[0].toStdString();
     EXPECT_EQ(memo().toPlainText(), "keep me");
 }
 

@@ -1,4 +1,5 @@
 #include "app/support/ChildProcess.h"
+#include "app/support/TitleBarClose.h"
 #include "app/support/XvfbDisplay.h"
 #include "support/TempDir.h"
 
@@ -166,6 +167,43 @@ TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {
         "Zazzolc gesla jazn - a line that is longer than eighty characters but shorter than the condensed one\r" +
         ("   ~`/`  ,` ,   ``" + std::string(82, ' ')) + "\r\n";
     EXPECT_EQ(waitForPrinted(expected), expected);
+}
+
+TEST_F(ProgramTest, ClosingWithTypedTextAsksWhetherToSaveIt) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    closeByTitleBar(window);
+    waitForFocus("^Confirm$");
+    press("Escape");
+    waitUntilGone("^Confirm$");
+    EXPECT_FALSE(program->waitForExit(500ms)) << "Escape keeps the window";
+    closeByTitleBar(window);
+    waitForFocus("^Confirm$");
+    press("Return");
+    waitForFocus("^Save As$");
+    type(dir.file("saved.txt"));
+    press("Return");
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_EQ(readFile(dir.file("saved.txt")), "typed text");
+}
+
+TEST_F(ProgramTest, ClosingWithTypedTextCanLetItGo) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    closeByTitleBar(window);
+    waitForFocus("^Confirm$");
+    press("alt+n");
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+              1) << "nothing but the settings file";
+}
+
+TEST_F(ProgramTest, UntouchedTextClosesAtOnce) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    closeByTitleBar(window);
+    EXPECT_EQ(program->waitForExit(20s), 0);
 }
 
 TEST_F(ProgramTest, MissingSettingsFileIsReportedAndEndsTheProgram) {

@@ -21,6 +21,24 @@ TEST_F(StartupTest, LaysTheWindowOutForNormalPitch) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Widths past what a screen can show are clamped before the window takes
+// them: unclamped, these cost gigabytes of window buffer.
+TEST_F(StartupTest, AbsurdWidthsAreClampedBeforeTheWindowIsLaidOut) {
+    for (const char* layout : {"col_nr=1000000\npix_pc=7\n", "col_nr=80\npix_pc=100000\n",
+                               "col_nr=1000000\npix_pc=100000\n"}) {
+        makeWindow(settingsText(layout));
+        form->show();
+        type("abc");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(memo().width(), 32747) << layout;
+        EXPECT_EQ(form->width(), 32767) << layout;
+        EXPECT_TRUE(dialogs.errors.empty()) << layout;
+    }
+    makeWindow(settingsText("col_nr=-1000000\npix_pc=7\n"));
+    form->show();
+    EXPECT_EQ(memo().width(), 0);
+}
+
 // Runs the message loop as the program does, for at most a few seconds.
 bool messageLoopEnds() {
     bool timedOut = false;
@@ -34,7 +52,9 @@ bool messageLoopEnds() {
 
 TEST_F(StartupTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
     form = std::make_unique<TForm1>(dialogs.hooks());
-    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Can not load morvanta.ini!"});
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Can not load morvanta.ini!\nLooked in " +
+                                                     QString::fromStdString(dir.path().string()) +
+                                                     ": No such file or directory."});
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(memo().width(), 0);
     form->show();
@@ -43,7 +63,9 @@ TEST_F(StartupTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
 
 TEST_F(StartupTest, BadValueIsShownAndLeavesTheDesignedWidths) {
     makeWindow(settingsText("col_nr=80\npix_pc=7 \n"));
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{"'7 ' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"'7 ' is not a valid integer value.\nLine 2 of morvanta.ini, "
+                                                   "key pix_pc: a whole number is wanted, such as 80 or $50, "
+                                                   "with nothing after it."});
     EXPECT_EQ(memo().width(), 570);
     EXPECT_EQ(form->width(), 581);
 }
@@ -57,7 +79,26 @@ TEST_F(StartupTest, PortNamedBeforeABadValueIsUsed) {
     type("abc");
     choose("Print1");
     EXPECT_EQ(printed(), "abc\r\n");
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{"'eighty' is not a valid integer value."});
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("'eighty' is not a valid integer value.\nLine 2 of morvanta.ini, "
+                                             "key col_nr:"));
+}
+
+// The box shows every byte of the value, and no more of a long one than a
+// box can show.
+TEST_F(StartupTest, BadValueIsShownWholeButNeverAtLength) {
+    struct Case {
+        std::string value;
+        QString shown;
+    };
+    for (const Case& c : {Case{std::string("8\0 junk", 7), QString("'8<NUL> junk'")},
+                          Case{std::string(1000000, '1') + 'x', "'" + QString(60, u'1') + "...'"}}) {
+        dialogs.errors.clear();
+        makeWindow(settingsText("col_nr=" + c.value + "\n"));
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_EQ(dialogs.errors[0].section(u'\n', 0, 0), c.shown + " is not a valid integer value.");
+        EXPECT_EQ(memo().width(), 570);
+    }
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileAboutIsOpen) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace morvanta {
 namespace {
@@ -38,21 +39,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Layout{{80, 0, 0, 0, 7}, Pitch::condensed, 7, 27},
                     Layout{{80, 136, 0, 0, 0}, Pitch::normal, 0, 20},
                     Layout{{-1, 0, 0, 0, 7}, Pitch::normal, 0, 20},
-                    Layout{{-5, 0, 0, 0, 7}, Pitch::normal, -28, -8},
-                    // Overflow wraps as 32-bit integers do.
-                    Layout{{int32Max, 0, 0, 0, 1}, Pitch::normal, int32Min, int32Min + 20},
-                    Layout{{int32Max, 0, 0, 0, 7}, Pitch::normal, int32Min, int32Min + 20},
+                    Layout{{-5, 0, 0, 0, 7}, Pitch::normal, 0, 20},
+                    Layout{{-5, 0, 0, 0, -7}, Pitch::normal, 28, 48},
+                    // Overflow wraps as 32-bit integers do, before the clamp.
+                    Layout{{2, 0, 0, 0, 1431655766}, Pitch::normal, 2, 22},
                     Layout{{65535, 0, 0, 0, 65536}, Pitch::normal, 0, 20},
-                    Layout{{int32Max - 1, 0, 0, 0, 1}, Pitch::normal, int32Max, int32Min + 19}));
+                    Layout{{int32Max, 0, 0, 0, 1}, Pitch::normal, 0, 20},
+                    Layout{{int32Max, 0, 0, 0, 7}, Pitch::normal, 0, 20},
+                    // The widest editor still leaves the window within range.
+                    Layout{{4677, 0, 0, 0, 7}, Pitch::normal, 32746, 32766},
+                    Layout{{4678, 0, 0, 0, 7}, Pitch::normal, 32747, 32767},
+                    Layout{{4679, 0, 0, 0, 7}, Pitch::normal, 32747, 32767},
+                    Layout{{1000000, 0, 0, 0, 7}, Pitch::normal, 32747, 32767},
+                    Layout{{80, 0, 0, 0, 100000}, Pitch::normal, 32747, 32767},
+                    Layout{{0, 1000000, 0, 0, 100000}, Pitch::condensed, 32747, 32767},
+                    Layout{{int32Max - 1, 0, 0, 0, 1}, Pitch::normal, 32747, 32767}));
 
 TEST(ApplyLayout, WindowFollowsTheWidthTheEditorTook) {
     FakeWindow window;
-    window.editorTakes = [](std::int32_t w) { return std::clamp(w, 0, 16777215); };
-    applyLayout(Pitch::normal, {int32Max - 1, 0, 0, 0, 1}, window);
-    EXPECT_EQ(window.editor, 16777215);
-    EXPECT_EQ(window.window, 16777235);
-    applyLayout(Pitch::normal, {-5, 0, 0, 0, 7}, window);
-    EXPECT_EQ(window.window, 20);
+    std::vector<std::int32_t> given;
+    std::int32_t takes = 0;
+    window.editorTakes = [&](std::int32_t w) {
+        given.push_back(w);
+        return takes;
+    };
+    for (std::int32_t editor : {300, 0, -50, WidestWindow, int32Max, int32Min}) {
+        takes = editor;
+        applyLayout(Pitch::normal, {80, 0, 0, 0, 7}, window);
+        EXPECT_EQ(window.window, std::clamp<std::int64_t>(std::int64_t{editor} + 20, 0, WidestWindow))
+            << "editor took " << editor;
+    }
+    EXPECT_EQ(given, std::vector<std::int32_t>(6, 567));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "settings/IntegerConversion.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsInOwnFolder.h"
 #include "settings/SettingsReader.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
@@ -12,16 +14,7 @@ namespace {
 
 using test::FakeWindow;
 
-// Runs each test in an empty directory of its own, where the reader looks
-// for the settings file.
-class ReadSettings : public testing::Test {
-protected:
-    test::TempDir dir;
-    test::CurrentDirectory here{dir.path()};
-    Settings settings;
-    bool condensed = true;
-    FakeWindow window;
-};
+using ReadSettings = test::SettingsInOwnFolder;
 
 TEST_F(ReadSettings, LaysOutForNormalPitchAndClearsCondensed) {
     test::writeFile(SettingsFileName, "# layout\r\ncol_nr=80\r\npix_pc=7\r\n");
@@ -42,9 +35,16 @@ TEST_F(ReadSettings, EmptyFileGivesZeroWidths) {
     EXPECT_TRUE(window.messages.empty());
 }
 
+// The message's first line; Linux adds a second that says why.
+std::string firstLine(const std::string& message) { return message.substr(0, message.find('\n')); }
+
 TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
     readSettings(settings, condensed, window);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
+#ifdef _WIN32
+    EXPECT_EQ(window.messages[0], "Can not load morvanta.ini!");
+#endif
     EXPECT_TRUE(window.terminationRequested);
     EXPECT_EQ(settings.layout, LayoutSettings{});
     EXPECT_EQ(window.editor, 0);
@@ -55,7 +55,27 @@ TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
 TEST_F(ReadSettings, UnreadableFileIsTakenAsMissing) {
     std::filesystem::create_directory(SettingsFileName);
     readSettings(settings, condensed, window);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Can not load morvanta.ini!"});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
+    EXPECT_TRUE(window.terminationRequested);
+}
+
+// A file of the largest size is read to its last line; one byte more and
+// it is no settings file.
+TEST_F(ReadSettings, FileUpToTheLimitIsReadAndALargerOneRefused) {
+    const std::string last = "\npix_pc=7";
+    std::string text = std::string(SettingsFileLimit - last.size(), '#') + last;
+    test::writeFile(SettingsFileName, text);
+    readSettings(settings, condensed, window);
+    EXPECT_EQ(settings.layout.pix_pc, 7);
+    EXPECT_TRUE(window.messages.empty());
+
+    test::writeFile(SettingsFileName, "#" + text);
+    Settings again;
+    readSettings(again, condensed, window);
+    EXPECT_EQ(again.layout, LayoutSettings{});
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
     EXPECT_TRUE(window.terminationRequested);
 }
 

@@ -58,27 +58,48 @@ TEST(SettingsText, ConversionErrorStopsTheReadingAndKeepsEarlierFields) {
 
 struct Rejects {
     std::string text;
-    std::string message;
+    std::u16string message;
+    std::u16string detail;
 };
 
 class SettingsValueErrors : public testing::TestWithParam<Rejects> {};
 
-TEST_P(SettingsValueErrors, ShowTheValueAsItFollowedTheEquals) {
+TEST_P(SettingsValueErrors, ShowTheValueAsItFollowedTheEqualsAndWhereItStands) {
     Settings settings;
     try {
         applySettingsText(GetParam().text, settings);
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.message(), GetParam().message);
+#ifdef _WIN32
+        EXPECT_EQ(error.detail(), u"");
+#else
+        EXPECT_EQ(error.detail(), GetParam().detail);
+#endif
     }
+}
+
+std::u16string onLine(const char16_t* line, const char16_t* key) {
+    return std::u16string(u"Line ") + line + u" of morvanta.ini, key " + key +
+           u": a whole number is wanted, such as 80 or $50, with nothing after it.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsValueErrors,
-    testing::Values(Rejects{"col_nr=\n", "'' is not a valid integer value"},
-                    Rejects{"col_nr=80 \r\n", "'80 ' is not a valid integer value"},
-                    Rejects{"pix_pc=  7=8", "'  7=8' is not a valid integer value"},
-                    Rejects{"row_cn=4294967296", "'4294967296' is not a valid integer value"}));
+    testing::Values(Rejects{"col_nr=\n", u"'' is not a valid integer value", onLine(u"1", u"col_nr")},
+                    Rejects{"col_nr=80 \r\n", u"'80 ' is not a valid integer value", onLine(u"1", u"col_nr")},
+                    Rejects{"pix_pc=  7=8", u"'  7=8' is not a valid integer value", onLine(u"1", u"pix_pc")},
+                    Rejects{"row_cn=4294967296", u"'4294967296' is not a valid integer value",
+                            onLine(u"1", u"row_cn")},
+                    Rejects{std::string("col_nr=8\0 junk\n", 15), u"'8<NUL> junk' is not a valid integer value",
+                            onLine(u"1", u"col_nr")},
+                    // CR LF is one line end, a lone CR and a lone LF one each.
+                    Rejects{"col_nr=1\r\ncol_cn=2\rrow_nr=3\n\npix_pc=x", u"'x' is not a valid integer value",
+                            onLine(u"5", u"pix_pc")},
+                    Rejects{"# c\r\n\r\n\r\r\nrow_nr=-", u"'-' is not a valid integer value",
+                            onLine(u"5", u"row_nr")},
+                    Rejects{"\n\n\n\n\n\n\n\n\ncol_cn=\t1", u"'<TAB>1' is not a valid integer value",
+                            onLine(u"10", u"col_cn")}));
 
 TEST(SettingsText, PrinterDeviceIsTakenAsItStands) {
     Settings settings;

@@ -1,6 +1,7 @@
 #include "support/FifoReader.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,33 +13,35 @@ FifoReader::FifoReader(std::string path, LeaveWhen leaveWhen)
     if (::mkfifo(path_.c_str(), 0600) != 0) {
         throw std::runtime_error("cannot make the FIFO " + path_);
     }
+    // Open at once, without waiting for a writer, so that the FIFO has its
+    // reader before the port opens it.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd_ < 0) {
+        throw std::runtime_error("cannot open the FIFO " + path_);
+    }
     thread_ = std::thread([this] { run(); });
 }
 
 FifoReader::~FifoReader() {
-    {
-        std::lock_guard lock(mutex_);
-        // A reader still waiting in open() for a writer that never came is
-        // released by a writer of our own.
-        if (!opened_) {
-            int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
+    // A reader still waiting for a writer that never came sees one of our
+    // own come and go.
+    int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
     }
     thread_.join();
 }
 
 void FifoReader::run() {
-    int fd = ::open(path_.c_str(), O_RDONLY);
-    {
-        std::lock_guard lock(mutex_);
-        opened_ = true;
-    }
+    // A fresh FIFO polls as neither readable nor hung up until a writer has
+    // come; after that, reading nothing means the writer has gone.
+    pollfd waiting{fd_, POLLIN, 0};
     char chunk[512];
-    ssize_t got = 0;
-    while (fd >= 0 && (got = ::read(fd, chunk, sizeof chunk)) > 0) {
+    while (::poll(&waiting, 1, -1) > 0) {
+        ssize_t got = ::read(fd_, chunk, sizeof chunk);
+        if (got <= 0) {
+            break;
+        }
         std::lock_guard lock(mutex_);
         received_.append(chunk, static_cast<std::size_t>(got));
         changed_.notify_all();
@@ -46,9 +49,7 @@ void FifoReader::run() {
             break;
         }
     }
-    if (fd >= 0) {
-        ::close(fd);
-    }
+    ::close(fd_);
     std::lock_guard lock(mutex_);
     done_ = true;
     changed_.notify_all();

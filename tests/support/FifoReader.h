@@ -10,7 +10,7 @@
 namespace morvanta::test {
 
 // A named pipe with a reader on its own thread, standing in for a printer
-// that takes the bytes as they come. The reader may leave while the writer
+// that takes the bytes as they come. It reads from the moment it is made. The reader may leave while the writer
 // still writes, as a printer that is switched off does.
 class FifoReader {
 public:
@@ -37,7 +37,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::string received_;
-    bool opened_ = false;
+    int fd_ = -1;
     bool done_ = false;
     std::thread thread_;
 };

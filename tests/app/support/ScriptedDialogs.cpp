@@ -1,6 +1,19 @@
 #include "app/support/ScriptedDialogs.h"
 
 namespace morvanta::test {
+namespace {
+
+template <typename Answer>
+Answer nextAnswer(std::deque<Answer>& answers, Answer whenNoneLeft) {
+    if (answers.empty()) {
+        return whenNoneLeft;
+    }
+    Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
 
 DialogHooks ScriptedDialogs::hooks() {
     DialogHooks hooks;
@@ -8,12 +21,11 @@ DialogHooks ScriptedDialogs::hooks() {
     hooks.messageBox = [this](QWidget*, const QString& text) { messages.push_back(text); };
     hooks.pageQuestion = [this](QWidget*) {
         ++pageQuestions;
-        if (pageAnswers.empty()) {
-            return PageAnswer::yes;
-        }
-        PageAnswer answer = pageAnswers.front();
-        pageAnswers.pop_front();
-        return answer;
+        return nextAnswer(pageAnswers, PageAnswer::yes);
+    };
+    hooks.closeQuestion = [this](QWidget*) {
+        ++closeQuestions;
+        return nextAnswer(closeAnswers, CloseAnswer::no);
     };
     hooks.inputBox = [this](QWidget*, const QString& caption, const QString& prompt, const QString& initialText) {
         inputBoxes.push_back({caption, prompt, initialText});

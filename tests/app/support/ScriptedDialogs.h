@@ -21,6 +21,10 @@ struct ScriptedDialogs {
     std::deque<PageAnswer> pageAnswers;
     int pageQuestions = 0;
 
+    // Answered in turn; once they run out, No.
+    std::deque<CloseAnswer> closeAnswers;
+    int closeQuestions = 0;
+
     // What OK returns from the input box; nullopt stands for Cancel.
     std::optional<QString> inputText;
     std::vector<QStringList> inputBoxes;  // caption, prompt, initial text

@@ -1,0 +1,170 @@
+// Printing a 4 MiB Polish document through the real print command, against a
+// minimal writer that makes the same write calls (the same sizes in the same
+// order) with bytes made ready beforehand: the floor that the system calls
+// alone cost.
+#include "PolishDocument.h"
+#include "printer/ControlCodes.h"
+#include "printer/Overstrike.h"
+#include "printer/PrintDocument.h"
+#include "printer/PrinterPort.h"
+#include "printer/PrinterUi.h"
+#include "settings/LayoutSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace morvanta::bench {
+namespace {
+
+constexpr std::size_t DocumentSize = 4 * 1024 * 1024;
+constexpr std::size_t Columns = 80;
+// The port's buffer: no write is larger.
+constexpr std::size_t PortBuffer = 128;
+
+const std::vector<std::string>& documentLines() {
+    static const std::vector<std::string> lines = displayLines(polishDocument(DocumentSize), Columns);
+    return lines;
+}
+
+// The main window's side of a print: the editor's lines, and Yes to every
+// page question (none is asked with no page length).
+class Editor : public PrinterUi {
+public:
+    explicit Editor(const std::vector<std::string>& lines) : lines_(lines) {}
+    int displayLineCount() const override { return static_cast<int>(lines_.size()); }
+    std::string displayLine(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
+    PageAnswer askNextPage() override { return PageAnswer::yes; }
+    std::string inputBox(const std::string&, const std::string&, const std::string& initialText) override {
+        return initialText;
+    }
+
+private:
+    const std::vector<std::string>& lines_;
+};
+
+// What the port hands to the device, call by call.
+struct WriteCalls {
+    std::string bytes;
+    std::vector<std::size_t> sizes;
+
+    // One port operation: its bytes in pieces as large as the buffer, the
+    // last one written at its end.
+    void operation(std::string_view part) {
+        bytes += part;
+        for (std::size_t done = 0; done < part.size(); done += PortBuffer) {
+            sizes.push_back(std::min(PortBuffer, part.size() - done));
+        }
+    }
+    void operation(std::uint8_t byte) { operation(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
+};
+
+const WriteCalls& printCalls() {
+    static const WriteCalls calls = [] {
+        WriteCalls made;
+        for (const std::string& line : documentLines()) {
+            OverstrikeLine passes = overstrike(line);
+            made.operation(passes.base);
+            made.operation(control::CR);
+            if (passes.hasMarks) {
+                made.operation(passes.marks);
+                made.operation(control::CR);
+            }
+            made.operation(control::LF);
+        }
+        return made;
+    }();
+    return calls;
+}
+
+std::string benchFile() {
+    return (std::filesystem::temp_directory_path() / ("morvanta-bench-print-" + std::to_string(::getpid()))).string();
+}
+
+std::string readBack(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void report(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * calls.bytes.size()));
+    state.counters["lines"] = static_cast<double>(documentLines().size());
+    state.counters["writes"] = static_cast<double>(calls.sizes.size());
+    if (target != "/dev/null" && readBack(target) != calls.bytes) {
+        state.SkipWithError("the bytes that arrived are not the print stream");
+    }
+    if (target != "/dev/null") {
+        std::filesystem::remove(target);
+    }
+}
+
+// The write calls this process has made so far, as the system counts them;
+// -1 where it keeps no count.
+long long writeCallsMade() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "syscw:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+void printOurs(benchmark::State& state, const std::string& target) {
+    Editor editor(documentLines());
+    const LayoutSettings layout{80, 136, 0, 0, 7};
+    PrinterPort port(target);
+    for (auto _ : state) {
+        printDocument(port, editor, layout, false);
+    }
+    // The peer is fair only while it makes as many write calls as the print.
+    long long before = writeCallsMade();
+    printDocument(port, editor, layout, false);
+    long long made = writeCallsMade() - before;
+    if (before >= 0 && made != static_cast<long long>(printCalls().sizes.size())) {
+        state.SkipWithError(("the print made " + std::to_string(made) + " write calls").c_str());
+    }
+    report(state, target);
+}
+
+void printMinimal(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
+    for (auto _ : state) {
+        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const char* next = calls.bytes.data();
+        for (std::size_t size : calls.sizes) {
+            if (::write(fd, next, size) != static_cast<ssize_t>(size)) {
+                state.SkipWithError("write failed");
+                break;
+            }
+            next += size;
+        }
+        ::close(fd);
+    }
+    report(state, target);
+}
+
+const bool registered = [] {
+    const std::pair<const char*, std::string> targets[] = {{"DevNull", "/dev/null"}, {"File", benchFile()}};
+    for (const auto& [figure, target] : targets) {
+        std::string name = std::string("Print4MiB/") + figure;
+        benchmark::RegisterBenchmark((name + "/ours").c_str(), printOurs, target)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace morvanta::bench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "errors/Error.h"
+
+#include <filesystem>
+
+namespace morvanta {
+
+// A document that could not be read or written.
+class DocumentError : public Error {
+public:
+    using Error::Error;
+};
+
+// "Cannot open file %s" and "Cannot create file %s", with the name exactly
+// as the user chose it.
+DocumentError cannotOpenFile(const std::filesystem::path& name);
+DocumentError cannotCreateFile(const std::filesystem::path& name);
+
+// "Text exceeds memo capacity".
+DocumentError textExceedsCapacity();
+
+}  // namespace morvanta

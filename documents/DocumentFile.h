@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace morvanta {
+
+// The whole file, opened for reading while others may read it but not
+// write it. Reads at most one byte past the editor's capacity, so an
+// endless device never holds the program, and a pipe or terminal that
+// brings nothing for a while fails the read. Throws DocumentError:
+// "Cannot open file", or "Text exceeds memo capacity" past the capacity.
+std::string readDocumentFile(const std::filesystem::path& name);
+
+// Puts `bytes` in the file, replacing what it held, or fails with
+// "Cannot create file" and leaves it as it was. It fails wherever a plain
+// create would be refused: a file the user may not write is never replaced.
+// A file is replaced whole by a new one written beside it, with the old
+// one's owner and mode; where that cannot be done (the folder takes no new
+// file, the file has other names or an access list, its owner cannot be
+// kept) it is written in place, and a failed write puts the old bytes back.
+// A device or pipe is written as it is and never replaced; a pipe without a
+// reader fails at once, and one that takes nothing for a while fails too.
+void writeDocumentFile(const std::filesystem::path& name, std::string_view bytes);
+
+}  // namespace morvanta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "printer/DeviceKind.h"
+
+#include <string>
+
+namespace morvanta {
+
+// The line under an error box's message: the device by name, and what most
+// likely went wrong with it and how to mend that. `error` is the errno of
+// the failed call; `leadsTo` is where a name that does not exist really
+// leads, when that differs from the name.
+std::string portErrorDetail(int error, const std::string& name, DeviceKind kind, const std::string& leadsTo = {});
+
+// For a write that the device took nothing of without naming an error.
+std::string tookNothingDetail(const std::string& name);
+
+}  // namespace morvanta

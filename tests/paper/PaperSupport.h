@@ -1,0 +1,26 @@
+#pragma once
+
+#include "paper/Printer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvanta::test {
+
+// What a whole stream put on paper.
+struct Paper {
+    std::vector<paper::Page> pages;
+    std::vector<paper::Diagnostic> diagnostics;
+
+    std::vector<std::vector<std::string>> text() const;
+    // The reports as "page P line L column C: text".
+    std::vector<std::string> reports() const;
+};
+
+Paper printOnPaper(std::string_view stream, paper::Profile profile = {}, std::size_t chunk = 4096);
+
+// A display line as the editor shows it, tabs expanded, in UTF-8.
+std::string shownOnScreen(std::string_view line);
+
+}  // namespace morvanta::test
