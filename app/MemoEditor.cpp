@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,8 +132,8 @@ bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
     const int page = std::max(static_cast<int>(viewport()->height() / layout_->lineHeight()) - 1, 1);
     const int column = column_.value_or(place.column);
     const int last = document()->characterCount() - 1;
-    // Left, right and delete take the text engine's view of the whole
-    // block, which only a short block has at hand.
+    // Left, right, delete and backspace take the text engine's view of the
+    // whole block, which only a short block has at hand.
     const bool inLongBlock = layout_->isLong(cursor.block());
     std::optional<int> target;
     switch (event.key()) {
@@ -145,9 +146,11 @@ bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
     case Qt::Key_Left: if (inLongBlock) target = std::max(cursor.position() - 1, 0); break;
     case Qt::Key_Right: if (inLongBlock) target = std::min(cursor.position() + 1, last); break;
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
         if (inLongBlock && modifiers == Qt::NoModifier) {
             if (!cursor.hasSelection()) {
-                cursor.setPosition(std::min(cursor.position() + 1, last), QTextCursor::KeepAnchor);
+                const int step = event.key() == Qt::Key_Delete ? 1 : -1;
+                cursor.setPosition(std::clamp(cursor.position() + step, 0, last), QTextCursor::KeepAnchor);
             }
             cursor.removeSelectedText();
             setTextCursor(cursor);

@@ -91,7 +91,9 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
 void MemoLayout::countLines(QTextBlock block, int end) {
     for (; block.isValid() && block.position() <= end; block = block.next()) {
         block.layout()->clearLayout();
-        block.setLineCount(static_cast<int>(screenLineStarts(charactersOf(block.text()), columns_).size()));
+        // A long block's lines are kept for the drawing that follows.
+        const BlockLines& lines = linesOf(block);
+        block.setLineCount(static_cast<int>(lines.starts.size()));
     }
 }
 

@@ -167,11 +167,11 @@ void reWrap(benchmark::State& state) {
 }
 
 template <typename S>
-void keystroke(benchmark::State& state) {
+void keystroke(benchmark::State& state, const QStringList& lines) {
     const auto owner = shown<S>();
     S& subject = *owner;
     QWidget& widget = subject.widget();
-    subject.open(ordinaryText(4 * MiB));
+    subject.open(lines);
     subject.screenLines();
     auto& edit = dynamic_cast<QAbstractScrollArea&>(widget);
     auto* text = qobject_cast<QTextEdit*>(&widget);
@@ -211,10 +211,14 @@ void registerAll() {
     benchmark::RegisterBenchmark("ReWrap4MiB80To136/ours", reWrap<Ours>)->Unit(unit);
     benchmark::RegisterBenchmark("ReWrap4MiB80To136/QTextEdit", reWrap<Bare<QTextEdit>>)->Unit(unit);
     benchmark::RegisterBenchmark("ReWrap4MiB80To136/QPlainTextEdit", reWrap<Bare<QPlainTextEdit>>)->Unit(unit);
-    benchmark::RegisterBenchmark("Keystroke4MiB/ours", keystroke<Ours>)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke4MiB/QTextEdit", keystroke<Bare<QTextEdit>>)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke4MiB/QPlainTextEdit", keystroke<Bare<QPlainTextEdit>>)
-        ->Unit(benchmark::kMicrosecond);
+    const auto micro = benchmark::kMicrosecond;
+    benchmark::RegisterBenchmark("Keystroke4MiB/ours", keystroke<Ours>, four)->Unit(micro);
+    benchmark::RegisterBenchmark("Keystroke4MiB/QTextEdit", keystroke<Bare<QTextEdit>>, four)->Unit(micro);
+    benchmark::RegisterBenchmark("Keystroke4MiB/QPlainTextEdit", keystroke<Bare<QPlainTextEdit>>, four)->Unit(micro);
+    // In the middle of one paragraph as long as the capacity, just short of
+    // it so that the keystroke is taken.
+    static const QStringList oneParagraph = {four.join(u' ')};
+    benchmark::RegisterBenchmark("Keystroke4MiBOneParagraph/ours", keystroke<Ours>, oneParagraph)->Unit(micro);
 }
 
 }  // namespace
