@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace morvanta {
@@ -108,6 +109,23 @@ TEST_F(MemoLayoutTest, TheScreenShowsTheDisplayLines) {
     }
 }
 
+// Where a click lands, on the third screen line, eleventh column.
+int clickedPosition(MemoEditor& memo) {
+    const qreal advance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
+    const qreal margin = memo.document()->documentMargin();
+    const qreal lineHeight = std::ceil(QFontMetricsF(memo.font()).height());
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(margin + 10.2 * advance), static_cast<int>(margin + 2.5 * lineHeight)));
+    return memo.textCursor().position();
+}
+
+TEST_F(MemoLayoutTest, AClickPutsTheCursorBeforeTheCharacterUnderIt) {
+    memo.resize(81 * 7, 273);
+    memo.show();
+    memo.setPlainText(QString(70, u'a') + " " + QString(70, u'b') + " " + QString(70, u'c'));
+    EXPECT_EQ(clickedPosition(memo), 142 + 10);
+}
+
 class MemoLongBlockTest : public MemoLayoutTest {
 protected:
     void SetUp() override {
@@ -139,6 +157,8 @@ TEST_F(MemoLongBlockTest, TheVisibleLinesAreDrawn) {
     }
     EXPECT_GT(inked, 80);
 }
+
+TEST_F(MemoLongBlockTest, AClickPutsTheCursorBeforeTheCharacterUnderIt) { EXPECT_EQ(clickedPosition(memo), 170); }
 
 TEST_F(MemoLongBlockTest, TheCursorMovesByScreenLines) {
     memo.moveCursor(QTextCursor::Start);
