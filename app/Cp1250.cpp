@@ -1,6 +1,7 @@
 #include "app/Cp1250.h"
 
 #include "text/Cp1250.h"
+#include "text/DocumentLines.h"
 
 #include <optional>
 
@@ -36,6 +37,15 @@ void forEachCharacter(const QString& text, Put put) {
     }
 }
 
+// A typed character as the editor holds it.
+QChar typedCharacter(QChar c) {
+    if (shownAs(c.unicode()) != c.unicode()) {
+        return QChar(shownAs(c.unicode()));
+    }
+    const bool isStandIn = c == FormFeedStandIn || c == SoftHyphenStandIn;
+    return !isStandIn && fromUnicode(c.unicode()) ? c : QChar(u'?');
+}
+
 }  // namespace
 
 QString toQString(std::string_view bytes) {
@@ -58,11 +68,23 @@ std::string fromQString(const QString& text) {
 
 bool canEncode(QChar c) { return byteShownBy(c.unicode()).has_value(); }
 
-QString keepEncodable(const QString& text) {
+QString editorText(const QString& typed) {
+    const QString text = QString::fromStdU16String(withLineFeeds(typed.toStdU16String()));
     QString kept;
     kept.reserve(text.size());
-    forEachCharacter(text, [&](std::optional<QChar> c) { kept.append(c && canEncode(*c) ? *c : QChar(u'?')); });
+    forEachCharacter(text, [&](std::optional<QChar> c) { kept.append(c ? typedCharacter(*c) : QChar(u'?')); });
     return kept;
+}
+
+QString plainText(QString editorText) {
+    for (QChar& c : editorText) {
+        if (c == FormFeedStandIn) {
+            c = u'\f';
+        } else if (c == SoftHyphenStandIn) {
+            c = u'\u00AD';
+        }
+    }
+    return editorText;
 }
 
 }  // namespace morvanta::cp1250

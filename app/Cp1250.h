@@ -18,9 +18,17 @@ QString toQString(std::string_view bytes);
 // The bytes that `text` shows; a character that stands for none becomes "?".
 std::string fromQString(const QString& text);
 
+// Whether `c` of the editor's text stands for a byte.
 bool canEncode(QChar c);
 
-// `text` with every character that stands for no byte replaced by "?".
-QString keepEncodable(const QString& text);
+// Typed or pasted text as the editor holds it: every way of starting a line
+// one line feed, the form feed and the soft hyphen their stand-ins, and "?"
+// for every character that stands for no byte, the stand-in glyphs among
+// them: typed, they are foreign characters like any other.
+QString editorText(const QString& typed);
+
+// The editor's text with the real characters in place of the stand-ins, as
+// other programs are to get it.
+QString plainText(QString editorText);
 
 }  // namespace morvanta::cp1250

@@ -2,11 +2,10 @@
 
 #include "app/Cp1250.h"
 #include "text/DisplayColumns.h"
+#include "text/ScreenLines.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace morvanta {
 namespace {
@@ -19,23 +18,21 @@ QString withinColumns(const QString& line, int columns) {
 
 }  // namespace
 
-QStringList readDisplayLines(const QTextDocument& document, std::optional<int> columns) {
-    // Qt lays a large document out bit by bit while idle; asking where the
-    // last block lies lays out all of it.
-    document.documentLayout()->blockBoundingRect(document.lastBlock());
+QStringList readDisplayLines(const QTextDocument& document, int columns) {
     QStringList lines;
-    bool lastIsEmpty = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine screenLine = layout->lineAt(i);
-            QString line = text.mid(screenLine.textStart(), screenLine.textLength());
-            lastIsEmpty = line.isEmpty();
-            lines.append(columns ? withinColumns(line, *columns) : line);
+        const std::u16string_view characters(reinterpret_cast<const char16_t*>(text.constData()),
+                                             static_cast<std::size_t>(text.size()));
+        const std::vector<std::size_t> starts = screenLineStarts(characters, columns);
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : characters.size();
+            lines.append(withinColumns(text.mid(static_cast<qsizetype>(starts[i]),
+                                                static_cast<qsizetype>(end - starts[i])),
+                                       columns));
         }
     }
-    if (lastIsEmpty) {
+    if (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast();
     }
     return lines;

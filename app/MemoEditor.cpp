@@ -2,15 +2,21 @@
 
 #include "app/Cp1250.h"
 #include "app/DisplayLines.h"
-#include "text/DisplayColumns.h"
+#include "app/ErrorBox.h"
+#include "app/MemoLayout.h"
+#include "errors/Error.h"
+#include "text/Cp1250.h"
+#include "text/DocumentLines.h"
 
-#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace morvanta {
 namespace {
@@ -23,32 +29,46 @@ QFont editorFont() {
     return font;
 }
 
-QString withLineFeeds(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+bool startsLine(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
+// The characters the editor itself would take from a key: none with Ctrl
+// alone, and no controls but the tab.
+QString insertedBy(const QKeyEvent& event, const QString& text) {
+    const Qt::KeyboardModifiers control = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    QString inserted;
+    for (QChar c : text) {
+        if (control != Qt::ControlModifier && (c == u'\t' || c.category() != QChar::Other_Control)) {
+            inserted.append(c);
+        }
+    }
+    return inserted;
 }
+
+// The bytes `text` of the editor takes in a document, each line break as
+// CR LF.
+qsizetype documentBytes(const QString& text, QChar lineBreak) { return text.size() + text.count(lineBreak); }
 
 }  // namespace
 
-MemoEditor::MemoEditor(QWidget* parent) : QTextEdit(parent) {
+MemoEditor::MemoEditor(QWidget* parent)
+    : QTextEdit(parent), layout_(new MemoLayout(document())), errorBox_(showErrorBox) {
+    document()->setDocumentLayout(layout_);
     setFont(editorFont());
     setAcceptRichText(false);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabStopDistance(TabColumns * characterAdvance());
     connect(document(), &QTextDocument::contentsChanged, this, [this] { displayLines_.reset(); });
+    // A new width or font lays every line out again.
+    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayLines_.reset(); });
 }
 
 void MemoEditor::wrapAtColumns(int columns) {
-    columns_ = columns;
-    const qreal advance = characterAdvance();
-    // Room for the columns and both margins, and half a character to spare,
-    // so that rounding never pushes the last column over while one more
-    // never fits.
-    const qreal width = std::max(columns, 0) * advance + 2 * document()->documentMargin() + advance / 2;
-    setLineWrapMode(FixedPixelWidth);
-    setLineWrapColumnOrWidth(static_cast<int>(std::min<qreal>(width, QWIDGETSIZE_MAX)));
+    layout_->setPrinterColumns(columns);
     displayLines_.reset();
+}
+
+void MemoEditor::setErrorBox(std::function<void(QWidget*, const QString&)> errorBox) {
+    errorBox_ = std::move(errorBox);
 }
 
 void MemoEditor::setLines(const QStringList& lines) { setPlainText(lines.join(u'\n')); }
@@ -64,27 +84,111 @@ QStringList MemoEditor::lines() const {
 
 const QStringList& MemoEditor::displayLines() const {
     if (!displayLines_) {
-        displayLines_ = readDisplayLines(*document(), columns_);
+        displayLines_ = readDisplayLines(*document(), layout_->columns());
     }
     return *displayLines_;
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
-    const QString text = cp1250::keepEncodable(event->text());
-    if (text == event->text()) {
-        QTextEdit::keyPressEvent(event);
+    if (moveOnScreen(*event)) {
+        event->accept();
+        return;
+    }
+    column_.reset();
+    if (startsLine(*event)) {
+        // Every way of starting a line starts a plain one: with Shift it
+        // would be a separator that no code page byte stands for.
+        if (fits(QStringLiteral("\n"))) {
+            QKeyEvent plain(event->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                            event->isAutoRepeat(), static_cast<quint16>(event->count()));
+            QTextEdit::keyPressEvent(&plain);
+        }
+        event->accept();
+        return;
+    }
+    const QString text = cp1250::editorText(event->text());
+    const QString inserted = insertedBy(*event, text);
+    if (!inserted.isEmpty() && !fits(inserted)) {
+        event->accept();
         return;
     }
     QKeyEvent kept(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
                    static_cast<quint16>(event->count()));
     QTextEdit::keyPressEvent(&kept);
     event->setAccepted(kept.isAccepted());
+    if (layout_->isLong(textCursor().block())) {
+        showCursor();
+    }
+}
+
+bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
+        return false;
+    }
+    QTextCursor cursor = textCursor();
+    const auto mode = modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const MemoLayout::Place place = layout_->placeOf(cursor.position());
+    const int page = std::max(static_cast<int>(viewport()->height() / layout_->lineHeight()) - 1, 1);
+    const int column = column_.value_or(place.column);
+    const int last = document()->characterCount() - 1;
+    // Left, right, delete and backspace take the text engine's view of the
+    // whole block, which only a short block has at hand.
+    const bool inLongBlock = layout_->isLong(cursor.block());
+    std::optional<int> target;
+    switch (event.key()) {
+    case Qt::Key_Up: target = layout_->positionAt(place.line - 1, column); break;
+    case Qt::Key_Down: target = layout_->positionAt(place.line + 1, column); break;
+    case Qt::Key_PageUp: target = layout_->positionAt(place.line - page, column); break;
+    case Qt::Key_PageDown: target = layout_->positionAt(place.line + page, column); break;
+    case Qt::Key_Home: target = layout_->positionAt(place.line, 0); break;
+    case Qt::Key_End: target = layout_->positionAt(place.line, std::numeric_limits<int>::max()); break;
+    case Qt::Key_Left: if (inLongBlock) target = std::max(cursor.position() - 1, 0); break;
+    case Qt::Key_Right: if (inLongBlock) target = std::min(cursor.position() + 1, last); break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (inLongBlock && modifiers == Qt::NoModifier) {
+            if (!cursor.hasSelection()) {
+                const int step = event.key() == Qt::Key_Delete ? 1 : -1;
+                cursor.setPosition(std::clamp(cursor.position() + step, 0, last), QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+            setTextCursor(cursor);
+            showCursor();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    if (!target) {
+        return false;
+    }
+    const bool vertical = event.key() == Qt::Key_Up || event.key() == Qt::Key_Down ||
+                          event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown;
+    column_ = vertical ? std::optional<int>(column) : std::nullopt;
+    cursor.setPosition(*target, mode);
+    setTextCursor(cursor);
+    showCursor();
+    return true;
+}
+
+void MemoEditor::showCursor() {
+    const QRectF cursor = layout_->cursorRect(textCursor().position());
+    QScrollBar* bar = verticalScrollBar();
+    if (cursor.top() < bar->value()) {
+        bar->setValue(static_cast<int>(cursor.top()));
+    } else if (cursor.bottom() > bar->value() + viewport()->height()) {
+        bar->setValue(static_cast<int>(std::ceil(cursor.bottom() - viewport()->height())));
+    }
 }
 
 void MemoEditor::inputMethodEvent(QInputMethodEvent* event) {
+    QString commit = cp1250::editorText(event->commitString());
+    if (!commit.isEmpty() && !fits(commit)) {
+        commit.clear();
+    }
     QInputMethodEvent kept(event->preeditString(), event->attributes());
-    kept.setCommitString(cp1250::keepEncodable(event->commitString()), event->replacementStart(),
-                         event->replacementLength());
+    kept.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(&kept);
     event->setAccepted(kept.isAccepted());
 }
@@ -92,23 +196,34 @@ void MemoEditor::inputMethodEvent(QInputMethodEvent* event) {
 bool MemoEditor::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
 void MemoEditor::insertFromMimeData(const QMimeData* source) {
-    textCursor().insertText(cp1250::keepEncodable(withLineFeeds(source->text())));
-    ensureCursorVisible();
+    const QString text = cp1250::editorText(source->text());
+    if (fits(text)) {
+        textCursor().insertText(text);
+        ensureCursorVisible();
+        showCursor();
+    }
 }
 
 QMimeData* MemoEditor::createMimeDataFromSelection() const {
-    // The selection as it stands, no-break spaces included.
+    // The selection as it stands, no-break spaces included, and the real
+    // form feeds and soft hyphens that the stand-ins show.
     auto* selection = new QMimeData;
-    selection->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    selection->setText(cp1250::plainText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n')));
     return selection;
 }
 
-void MemoEditor::resizeEvent(QResizeEvent* event) {
-    // Until a column count is set, the lines follow the editor's width.
-    displayLines_.reset();
-    QTextEdit::resizeEvent(event);
+bool MemoEditor::fits(const QString& text) {
+    const QTextDocument& memo = *document();
+    const QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart() +
+                               memo.findBlock(cursor.selectionEnd()).blockNumber() -
+                               memo.findBlock(cursor.selectionStart()).blockNumber();
+    const qsizetype bytes = memo.characterCount() - 1 + memo.blockCount() - 1;
+    if (bytes - selected + documentBytes(text, u'\n') <= static_cast<qsizetype>(MemoCapacity)) {
+        return true;
+    }
+    errorBox_(this, QString::fromStdU16String(errorBoxText(Error(cp1250::decode(MemoCapacityMessage)))));
+    return false;
 }
-
-qreal MemoEditor::characterAdvance() const { return QFontMetricsF(font()).horizontalAdvance(u'x'); }
 
 }  // namespace morvanta

@@ -3,13 +3,17 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <functional>
 #include <optional>
 
 namespace morvanta {
 
+class MemoLayout;
+
 // The editor whose screen lines are the printer's lines: a fixed-pitch font,
-// wrapping at the printer's column count, tab stops every eight columns, and
-// only characters that the printer's code page has.
+// wrapping at the printer's column count but never past its own width, tab
+// stops every eight columns, and only characters that the printer's code
+// page has, up to the memo's capacity.
 class MemoEditor : public QTextEdit {
     Q_OBJECT
 
@@ -19,6 +23,9 @@ public:
     // Puts at most `columns` characters on a screen line, breaking between
     // words where it can and inside a word longer than the line.
     void wrapAtColumns(int columns);
+
+    // Where a refused typing or paste is told.
+    void setErrorBox(std::function<void(QWidget*, const QString&)> errorBox);
 
     // The text's hard lines, for documents.
     void setLines(const QStringList& lines);
@@ -33,13 +40,24 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    qreal characterAdvance() const;
+    // Moves the cursor by the layout's own screen lines; false for keys that
+    // the text edit handles itself.
+    bool moveOnScreen(const QKeyEvent& event);
+    // Scrolls to the cursor by the layout's own geometry, which a long block
+    // lacks in the text edit's view of it.
+    void showCursor();
 
-    std::optional<int> columns_;
+    // Whether `text`, in the editor's form, fits in place of the selection;
+    // if not, says so.
+    bool fits(const QString& text);
+
+    MemoLayout* layout_;
+    std::function<void(QWidget*, const QString&)> errorBox_;
     mutable std::optional<QStringList> displayLines_;
+    // The column that a run of moves up and down keeps to.
+    std::optional<int> column_;
 };
 
 }  // namespace morvanta

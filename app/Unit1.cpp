@@ -50,6 +50,7 @@ TForm1::TForm1(DialogHooks dialogs)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setParent(client);
     Memo1->setGeometry(0, 0, 570, 273);
+    Memo1->setErrorBox(dialogs_.errorBox);
     Memo1->setFocus();
     createMenu();
 

@@ -3,6 +3,7 @@
 #include "app/support/Typing.h"
 #include "support/Bytes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -53,6 +54,8 @@ protected:
 
 TEST_F(MemoEditorTest, WrapsBetweenWordsAtTheColumnCount) {
     for (int columns : {80, 136, 17}) {
+        // As wide as the settings make it for this column count.
+        memo.resize((columns + 1) * 7, 273);
         memo.wrapAtColumns(columns);
         memo.setPlainText(paragraph(120));
         expectWrappedAt(memo.displayLines(), columns, paragraph(120));
@@ -60,6 +63,7 @@ TEST_F(MemoEditorTest, WrapsBetweenWordsAtTheColumnCount) {
 }
 
 TEST_F(MemoEditorTest, WrapsAtTheColumnCountWhateverTheFontsAdvance) {
+    memo.resize(2000, 273);
     for (int pixels : {9, 13, 17}) {
         QFont font = memo.font();
         font.setPixelSize(pixels);
@@ -70,6 +74,32 @@ TEST_F(MemoEditorTest, WrapsAtTheColumnCountWhateverTheFontsAdvance) {
     }
 }
 
+// What the editor cannot show must not reach the paper either: with a
+// character width below the font's advance the editor is too narrow for the
+// column count, and its lines hold what it shows.
+TEST_F(MemoEditorTest, LinesAreNeverWiderThanTheEditor) {
+    memo.show();
+    const qreal advance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
+    for (int pixelsPerCharacter : {3, 5, 7}) {
+        memo.resize(81 * pixelsPerCharacter, 273);
+        memo.wrapAtColumns(80);
+        memo.setPlainText(paragraph(120));
+        const int fitting = static_cast<int>(
+            (memo.viewport()->width() - 2 * memo.document()->documentMargin()) / advance);
+        const int columns = std::min(80, fitting);
+        expectWrappedAt(memo.displayLines(), columns, paragraph(120));
+        EXPECT_EQ(memo.displayLines().constFirst().trimmed().size() + 1 +
+                      wordsOf(memo.displayLines()[1]).constFirst().size() > columns,
+                  true);
+        for (int block = 0; block < memo.document()->blockCount(); ++block) {
+            const QTextBlock line = memo.document()->findBlockByNumber(block);
+            memo.setTextCursor(QTextCursor(line));
+            memo.moveCursor(QTextCursor::EndOfLine);
+            EXPECT_LE(memo.cursorRect().right(), memo.viewport()->width()) << pixelsPerCharacter;
+        }
+    }
+}
+
 TEST_F(MemoEditorTest, BreaksAWordLongerThanTheLine) {
     memo.wrapAtColumns(80);
     memo.setPlainText(QString(200, u'x'));
@@ -77,6 +107,7 @@ TEST_F(MemoEditorTest, BreaksAWordLongerThanTheLine) {
 }
 
 TEST_F(MemoEditorTest, ReWrapsAtOnceWhenTheColumnCountChanges) {
+    memo.resize(137 * 7, 273);
     memo.wrapAtColumns(80);
     memo.setPlainText(paragraph(30));
     const auto normal = memo.displayLines().size();
@@ -112,6 +143,8 @@ TEST_F(MemoEditorTest, TabsAdvanceToTheNextMultipleOfEightColumns) {
     const qreal advance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
     for (int block : {0, 1}) {
         const QTextBlock line = memo.document()->findBlockByNumber(block);
+        // A block is laid out once something asks where it lies.
+        memo.document()->documentLayout()->blockBoundingRect(line);
         EXPECT_NEAR(line.layout()->lineAt(0).cursorToX(line.text().indexOf(u'X')), 8 * advance, 0.5);
     }
     EXPECT_EQ(memo.displayLines(), QStringList({"\tX", "abc\tX", QString(79, u'a') + "\t", "X",

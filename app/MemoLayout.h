@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextOption>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace morvanta {
+
+// The editor's layout: fixed-pitch screen lines whose breaks come from the
+// core's line rule, never from the text engine's own wrapping (which takes
+// time growing with the square of a word longer than the line). Every block
+// knows its number of screen lines at once, found in one pass over its text;
+// the glyphs of a block are shaped only when it is drawn or the cursor
+// reaches it.
+class MemoLayout : public QAbstractTextDocumentLayout {
+    Q_OBJECT
+
+public:
+    explicit MemoLayout(QTextDocument* document);
+
+    // At most `columns` columns a line, and never more than the page shows;
+    // without a count, as many as the page shows.
+    void setPrinterColumns(std::optional<int> columns);
+    int columns() const;
+
+    // A block too long for the text engine to analyse whole while the user
+    // waits: its screen lines are laid out one by one as they are drawn, and
+    // the editor moves its cursor by this layout's own geometry.
+    bool isLong(const QTextBlock& block) const;
+
+    // The screen line, across the whole document, and the column where the
+    // cursor at `position` stands.
+    struct Place {
+        int line;
+        int column;
+    };
+    Place placeOf(int position) const;
+    // The position on screen line `line` nearest to `column`.
+    int positionAt(int line, int column) const;
+    int screenLineCount() const;
+    qreal lineHeight() const;
+    QRectF cursorRect(int position) const;
+
+    void draw(QPainter* painter, const PaintContext& context) override;
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override;
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame* frame) const override;
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    // A block's text and where its screen lines start.
+    struct BlockLines {
+        int block = -1;
+        QString text;
+        std::vector<std::size_t> starts;
+
+        std::pair<int, int> range(int line) const;
+    };
+
+    const BlockLines& linesOf(const QTextBlock& block) const;
+    void drawLong(QPainter* painter, const QTextBlock& block, const PaintContext& context, const QRectF& clip) const;
+    QTextOption lineOption(QTextOption::WrapMode wrap) const;
+    void measureFont();
+    void countLines(QTextBlock block, int end);
+    void layOut(const QTextBlock& block) const;
+    qreal margin() const;
+    qreal lineY(int line) const;
+
+    std::optional<int> printerColumns_;
+    int columns_ = 0;
+    qreal advance_ = 1;
+    qreal lineHeight_ = 1;
+    // The long block last drawn or moved in, kept until the text changes.
+    mutable BlockLines longBlock_;
+    mutable BlockLines shortBlock_;
+};
+
+}  // namespace morvanta

@@ -1,0 +1,205 @@
+#include "app/MemoEditor.h"
+#include "app/support/Typing.h"
+#include "text/DocumentLines.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace morvanta {
+namespace {
+
+// Polish prose of the kind the editor is for: words, single and double
+// blanks, punctuation on the words, now and then a word longer than a line.
+QString ordinaryParagraph(std::mt19937& random) {
+    static const QStringList words = QString::fromUtf8(
+        "drukarka igłowa tekst, papier. wiersz znak! strona a źdźbło ołówek? gąsienica „cytat” "
+        "12,5 (nawias) żółw\u00A0i zwykły; tak: zażółć gęślą jaźń biało-czerwony e-mail 12-13 "
+        "Bielsko-Biała")
+                                         .split(u' ');
+    QString text;
+    const int count = std::uniform_int_distribution(1, 80)(random);
+    for (int i = 0; i < count; ++i) {
+        const int pick = std::uniform_int_distribution(0, static_cast<int>(words.size()))(random);
+        text += pick == words.size() ? QString(std::uniform_int_distribution(1, 200)(random), u'x') : words[pick];
+        text += std::uniform_int_distribution(0, 5)(random) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+// The lines the text engine's own word wrap makes of `text` at the width the
+// editor used to give it.
+QStringList qtWordWrap(const QString& text, const QFont& font, int columns) {
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(u'x');
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(columns * advance + advance / 2);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+class MemoLayoutTest : public ::testing::Test {
+protected:
+    MemoEditor memo;
+
+    void SetUp() override {
+        memo.resize(137 * 7, 273);
+        memo.wrapAtColumns(80);
+        memo.setErrorBox([](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    }
+
+    // The lines the editor's layout gave the text engine for `block`.
+    QStringList engineLines(const QTextBlock& block) {
+        memo.document()->documentLayout()->blockBoundingRect(block);
+        QStringList lines;
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines.append(block.text().mid(line.textStart(), line.textLength()));
+        }
+        return lines;
+    }
+};
+
+// The editor no longer leaves the wrap to the text engine, whose time grows
+// with the square of a long word; for ordinary text its lines are the same.
+TEST_F(MemoLayoutTest, OrdinaryTextWrapsAsTheTextEngineWrapsIt) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        const QString text = ordinaryParagraph(random);
+        for (int columns : {17, 80, 136}) {
+            memo.resize((columns + 1) * 7, 273);
+            memo.wrapAtColumns(columns);
+            memo.setPlainText(text);
+            QStringList lines = qtWordWrap(text, memo.font(), columns);
+            QStringList shown = engineLines(memo.document()->firstBlock());
+            ASSERT_EQ(shown, lines) << columns << " " << text.toStdString();
+        }
+    }
+}
+
+// The screen shows what the printer gets: the engine ends each line where
+// the editor's rule does, tabs and hanging blanks included.
+TEST_F(MemoLayoutTest, TheScreenShowsTheDisplayLines) {
+    memo.setPlainText("\tZa\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144\t\tx " + QString(200, u'y') +
+                      " a\t b  " + QString(75, u'a') + "\t\tX" + QString(20, u' ') + "koniec");
+    QStringList joined;
+    for (const QString& line : engineLines(memo.document()->firstBlock())) {
+        joined.append(line);
+    }
+    ASSERT_EQ(joined.size(), memo.displayLines().size());
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        EXPECT_TRUE(joined[i].startsWith(memo.displayLines()[i])) << i;
+        EXPECT_EQ(joined[i].trimmed(), memo.displayLines()[i].trimmed()) << i;
+    }
+}
+
+// Where a click lands, on the third screen line, eleventh column.
+int clickedPosition(MemoEditor& memo) {
+    const qreal advance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
+    const qreal margin = memo.document()->documentMargin();
+    const qreal lineHeight = std::ceil(QFontMetricsF(memo.font()).height());
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(margin + 10.2 * advance), static_cast<int>(margin + 2.5 * lineHeight)));
+    return memo.textCursor().position();
+}
+
+TEST_F(MemoLayoutTest, AClickPutsTheCursorBeforeTheCharacterUnderIt) {
+    memo.resize(81 * 7, 273);
+    memo.show();
+    memo.setPlainText(QString(70, u'a') + " " + QString(70, u'b') + " " + QString(70, u'c'));
+    EXPECT_EQ(clickedPosition(memo), 142 + 10);
+}
+
+class MemoLongBlockTest : public MemoLayoutTest {
+protected:
+    void SetUp() override {
+        MemoLayoutTest::SetUp();
+        memo.resize(81 * 7, 273);
+        memo.show();
+        memo.setLines({QString(MemoCapacity, u'x')});
+    }
+};
+
+// A document of one word as long as the capacity: the lines are the column
+// count each, and the text engine never gets the paragraph whole, which is
+// what once took minutes. (Its time is in the editor benchmark.)
+TEST_F(MemoLongBlockTest, ARunWithoutBlanksBreaksAtEveryColumnCount) {
+    const QStringList& lines = memo.displayLines();
+    ASSERT_EQ(lines.size(), (static_cast<qsizetype>(MemoCapacity) + 79) / 80);
+    EXPECT_EQ(lines.constFirst(), QString(80, u'x'));
+    EXPECT_EQ(lines.constLast(), QString(MemoCapacity % 80, u'x'));
+    memo.repaint();
+    EXPECT_EQ(memo.document()->firstBlock().layout()->lineCount(), 0);
+}
+
+TEST_F(MemoLongBlockTest, TheVisibleLinesAreDrawn) {
+    const QImage shown = memo.viewport()->grab().toImage();
+    const int y = static_cast<int>(memo.document()->documentMargin()) + 6;
+    int inked = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        inked += qGray(shown.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(inked, 80);
+}
+
+TEST_F(MemoLongBlockTest, AClickPutsTheCursorBeforeTheCharacterUnderIt) { EXPECT_EQ(clickedPosition(memo), 170); }
+
+TEST_F(MemoLongBlockTest, TheCursorMovesByScreenLines) {
+    memo.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&memo, Qt::Key_Right);
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QTest::keyClick(&memo, Qt::Key_Down);
+    EXPECT_EQ(memo.textCursor().position(), 161);
+    QTest::keyClick(&memo, Qt::Key_End);
+    EXPECT_EQ(memo.textCursor().position(), 239);
+    QTest::keyClick(&memo, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(memo.textCursor().selectedText().size(), 79);
+    QTest::keyClick(&memo, Qt::Key_PageDown);
+    EXPECT_GT(memo.textCursor().position(), 10 * 80);
+    QTest::keyClick(&memo, Qt::Key_Up);
+    QTest::keyClick(&memo, Qt::Key_Left);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    EXPECT_EQ(memo.document()->characterCount() - 1, static_cast<int>(MemoCapacity) - 1);
+}
+
+TEST_F(MemoLongBlockTest, TheCursorStaysInViewAtTheEnd) {
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    const int bar = memo.verticalScrollBar()->value();
+    const int lines = static_cast<int>((MemoCapacity + 79) / 80);
+    const qreal lineHeight = memo.document()->size().height() / lines;
+    EXPECT_GT(bar, (lines - 30) * lineHeight);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    test::typeInto(&memo, "yz");
+    EXPECT_EQ(memo.displayLines().constLast(), QString(MemoCapacity % 80 - 2, u'x') + "yz");
+    EXPECT_GE(memo.verticalScrollBar()->value(), bar);
+}
+
+TEST_F(MemoLongBlockTest, TypingInTheMiddleReWrapsTheParagraph) {
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(100);
+    cursor.setPosition(101, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    test::typeInto(&memo, "y");
+    EXPECT_EQ(memo.displayLines()[1], QString(20, u'x') + "y" + QString(59, u'x'));
+    EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
+}
+
+}  // namespace
+}  // namespace morvanta
