@@ -91,6 +91,20 @@ TEST_F(MemoInputTest, CopyPutsTheRealCharactersOnTheClipboard) {
     EXPECT_EQ(saved(), "a\x0C" "b\r\n\xAD" "c");
 }
 
+// NUL and the undefined bytes are shown by stand-ins too; a stand-in that
+// reached the clipboard would paste back as "?", and the byte were lost.
+TEST_F(MemoInputTest, CopyAndPasteKeepNulAndTheUndefinedBytes) {
+    const std::string bytes("a\x00" "b\x1C\x7F\x81\x98", 7);
+    memo.setLines(editorLines(bytes));
+    EXPECT_EQ(memo.displayLines(), QStringList({QString::fromUtf16(u"a\u2400b\u241C\u2421\uE081\uE098")}));
+    memo.selectAll();
+    memo.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf16(u"a\0b\x1C\x7F\u0081\u0098", 7));
+    memo.setLines({});
+    memo.paste();
+    EXPECT_EQ(saved(), bytes);
+}
+
 // A document of `bytes` bytes as saved, its lines `lineLength` long.
 QStringList documentOf(std::size_t bytes, int lineLength) {
     QStringList lines;
