@@ -3,6 +3,7 @@
 // behind but the document.
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
+#include "documents/DocumentErrorOf.h"
 #include "text/DocumentLines.h"
 
 #include "support/Bytes.h"
@@ -19,17 +20,9 @@ namespace morvanta {
 namespace {
 namespace fs = std::filesystem;
 using test::readFile;
+using test::documentErrorOf;
 using test::TempDir;
 using test::writeFile;
-
-std::u16string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.message();
-    }
-    return u"no error";
-}
 
 std::u16string cannotOpen(const fs::path& name) { return u"Cannot open file " + name.u16string(); }
 std::u16string cannotCreate(const fs::path& name) { return u"Cannot create file " + name.u16string(); }
@@ -52,7 +45,7 @@ TEST(ReadDocumentFile, ReadsEveryByteAsItIs) {
 TEST(ReadDocumentFile, MissingFileOrFolderCannotBeOpened) {
     TempDir dir;
     for (const fs::path& name : {fs::path(dir.file("missing.txt")), dir.path(), dir.path() / "no" / "doc.txt"}) {
-        EXPECT_EQ(errorOf([&] { readDocumentFile(name); }), cannotOpen(name));
+        EXPECT_EQ(documentErrorOf([&] { readDocumentFile(name); }), cannotOpen(name));
     }
 }
 
@@ -61,7 +54,7 @@ TEST(ReadDocumentFile, TakesTheEditorsCapacityAndNotOneByteMore) {
     writeFile(dir.file("full.txt"), std::string(MemoCapacity, 'a'));
     writeFile(dir.file("over.txt"), std::string(MemoCapacity + 1, 'a'));
     EXPECT_EQ(readDocumentFile(dir.file("full.txt")).size(), MemoCapacity);
-    EXPECT_EQ(errorOf([&] { readDocumentFile(dir.file("over.txt")); }), u"Text exceeds memo capacity");
+    EXPECT_EQ(documentErrorOf([&] { readDocumentFile(dir.file("over.txt")); }), u"Text exceeds memo capacity");
 }
 
 TEST(DocumentErrors, ShowTheNameExactlyAsTheUserGaveIt) {
@@ -71,8 +64,8 @@ TEST(DocumentErrors, ShowTheNameExactlyAsTheUserGaveIt) {
     const std::u16string expected = dir.path().u16string() + char16_t(fs::path::preferred_separator) +
                                     u"Dokumenty żółć" + char16_t(fs::path::preferred_separator) +
                                     u"Zażółć gęślą jaźń.txt";
-    EXPECT_EQ(errorOf([&] { readDocumentFile(name); }), u"Cannot open file " + expected);
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "text"); }), u"Cannot create file " + expected);
+    EXPECT_EQ(documentErrorOf([&] { readDocumentFile(name); }), u"Cannot open file " + expected);
+    EXPECT_EQ(documentErrorOf([&] { writeDocumentFile(name, "text"); }), u"Cannot create file " + expected);
     fs::create_directory(folder);
     writeDocumentFile(name, "tekst");
     EXPECT_EQ(readDocumentFile(name), "tekst");
@@ -106,13 +99,13 @@ TEST(WriteDocumentFile, ReplacesAnExistingFileWholeAndLeavesNothingBeside) {
 TEST(WriteDocumentFile, FolderThatDoesNotExistCannotTakeTheFile) {
     TempDir dir;
     const fs::path name = dir.path() / "no" / "such" / "doc.txt";
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
+    EXPECT_EQ(documentErrorOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
     EXPECT_FALSE(fs::exists(dir.path() / "no"));
 }
 
 TEST(WriteDocumentFile, FolderItselfCannotBeSavedOver) {
     TempDir dir;
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(dir.path(), "text"); }), cannotCreate(dir.path()));
+    EXPECT_EQ(documentErrorOf([&] { writeDocumentFile(dir.path(), "text"); }), cannotCreate(dir.path()));
     EXPECT_TRUE(fs::is_directory(dir.path()));
 }
 

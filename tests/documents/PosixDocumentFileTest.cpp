@@ -2,6 +2,7 @@
 // links, pipes and a disk that fills up.
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
+#include "documents/DocumentErrorOf.h"
 
 #include "support/FifoReader.h"
 #include "support/FileSizeLimit.h"
@@ -28,19 +29,11 @@ namespace morvanta {
 namespace {
 namespace fs = std::filesystem;
 using test::readFile;
+using test::documentErrorTextOf;
 using test::TempDir;
 using test::writeFile;
 
 constexpr char OldText[] = "the old text.\n";
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 std::string cannotCreate(const std::string& name) { return "Cannot create file " + name; }
 
@@ -86,7 +79,7 @@ protected:
             if (fileSizeLimit) {
                 limit.emplace(fileSizeLimit);
             }
-            return errorOf([&] { writeDocumentFile(name, bytes); });
+            return documentErrorTextOf([&] { writeDocumentFile(name, bytes); });
         });
         if (!said) {
             ADD_FAILURE() << "cannot run as an ordinary user";
@@ -178,7 +171,7 @@ TEST(WriteDocumentFile, FailedReplaceLeavesTheOldFileWholeAndNothingBeside) {
     writeFile(name, OldText);
     {
         test::FileSizeLimit limit(64 * 1024);
-        EXPECT_EQ(errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); }), cannotCreate(name));
+        EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); }), cannotCreate(name));
     }
     EXPECT_EQ(readFile(name), OldText);
     EXPECT_EQ(entriesIn(dir.path()), 1u);
@@ -195,7 +188,7 @@ TEST(WriteDocumentFile, FileWithOtherNamesIsWrittenSoEveryNameSeesTheNewText) {
     EXPECT_EQ(statOf(name).st_ino, statOf(other).st_ino);
     {
         test::FileSizeLimit limit(64 * 1024);
-        EXPECT_EQ(errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); }), cannotCreate(name));
+        EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); }), cannotCreate(name));
     }
     EXPECT_EQ(readFile(other), "new text");
     EXPECT_EQ(entriesIn(dir.path()), 2u);
@@ -267,7 +260,7 @@ TEST(WriteDocumentFile, FifoWithAReaderTakesTheTextAndStaysAFifo) {
     // and must then fail rather than wait.
     std::string said;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        said = errorOf([&] { writeDocumentFile(reader.path(), "through the pipe"); });
+        said = documentErrorTextOf([&] { writeDocumentFile(reader.path(), "through the pipe"); });
         if (said.empty()) {
             break;
         }
@@ -282,7 +275,7 @@ TEST(WriteDocumentFile, FifoWithoutAReaderFailsAtOnceAndStaysAFifo) {
     TempDir dir;
     const std::string name = dir.file("pipe");
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
+    EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, "text"); }), cannotCreate(name));
     EXPECT_TRUE(fs::is_fifo(name));
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
@@ -295,7 +288,7 @@ TEST(WriteDocumentFile, FifoWhoseReaderTakesNothingFailsInsteadOfWaiting) {
     // program would; the pipe takes only what its buffer holds.
     int stalled = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(stalled, 0);
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, std::string(1024 * 1024, 'x')); }), cannotCreate(name));
+    EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, std::string(1024 * 1024, 'x')); }), cannotCreate(name));
     ::close(stalled);
     EXPECT_TRUE(fs::is_fifo(name));
 }
@@ -307,7 +300,7 @@ TEST_F(OrdinaryUserFolder, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
         // system has it: one that ends the process.
         rlimit limit{64 * 1024, 64 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        return errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
+        return documentErrorTextOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
     });
     ASSERT_TRUE(said);
     EXPECT_EQ(*said, cannotCreate(name));
@@ -316,13 +309,13 @@ TEST_F(OrdinaryUserFolder, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
 
 TEST_F(OrdinaryUserFolder, FileTheUserMayNotReadCannotBeOpened) {
     document(0200);
-    auto said = test::asOrdinaryUser([&] { return errorOf([&] { readDocumentFile(name); }); });
+    auto said = test::asOrdinaryUser([&] { return documentErrorTextOf([&] { readDocumentFile(name); }); });
     ASSERT_TRUE(said);
     EXPECT_EQ(*said, "Cannot open file " + name);
 }
 
 TEST(ReadDocumentFile, EndlessDeviceExceedsTheCapacity) {
-    EXPECT_EQ(errorOf([] { readDocumentFile("/dev/zero"); }), "Text exceeds memo capacity");
+    EXPECT_EQ(documentErrorTextOf([] { readDocumentFile("/dev/zero"); }), "Text exceeds memo capacity");
 }
 
 TEST(ReadDocumentFile, FifoIsReadToItsWritersEnd) {
@@ -339,11 +332,11 @@ TEST(ReadDocumentFile, FifoThatBringsNothingFailsInsteadOfWaiting) {
     TempDir dir;
     const std::string name = dir.file("pipe");
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { readDocumentFile(name); }), "Cannot open file " + name) << "no writer";
+    EXPECT_EQ(documentErrorTextOf([&] { readDocumentFile(name); }), "Cannot open file " + name) << "no writer";
     // A writer that holds the pipe open and writes nothing.
     int silent = ::open(name.c_str(), O_RDWR);
     ASSERT_GE(silent, 0);
-    EXPECT_EQ(errorOf([&] { readDocumentFile(name); }), "Cannot open file " + name) << "silent writer";
+    EXPECT_EQ(documentErrorTextOf([&] { readDocumentFile(name); }), "Cannot open file " + name) << "silent writer";
     ::close(silent);
 }
 
@@ -389,7 +382,7 @@ TEST(WriteDocumentFile, FullDiskLeavesTheOldFileAsItWas) {
             if (otherName) {
                 fs::create_hard_link(name, folder / "other-name.txt");
             }
-            std::string error = errorOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
+            std::string error = documentErrorTextOf([&] { writeDocumentFile(name, std::string(256 * 1024, 'x')); });
             return (error == cannotCreate(name) ? "refused" : error) + "|" + readFile(name) + "|" +
                    std::to_string(entriesIn(folder));
         });

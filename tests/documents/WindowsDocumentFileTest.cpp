@@ -3,6 +3,7 @@
 // reserved names.
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
+#include "documents/DocumentErrorOf.h"
 
 #include "support/TempDir.h"
 
@@ -18,19 +19,11 @@ namespace morvanta {
 namespace {
 namespace fs = std::filesystem;
 using test::readFile;
+using test::documentErrorTextOf;
 using test::TempDir;
 using test::writeFile;
 
 constexpr char OldText[] = "the old text.\r\n";
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 std::size_t entriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -62,7 +55,7 @@ TEST(WindowsDocumentFile, ReadOnlyFileIsNeverReplaced) {
     const std::string name = dir.file("doc.txt");
     writeFile(name, OldText);
     ASSERT_TRUE(SetFileAttributesA(name.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "new text"); }), "Cannot create file " + name);
+    EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, "new text"); }), "Cannot create file " + name);
     EXPECT_EQ(readFile(name), OldText);
     EXPECT_EQ(GetFileAttributesA(name.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
     EXPECT_EQ(entriesIn(dir.path()), 1u);
@@ -103,8 +96,8 @@ TEST(WindowsDocumentFile, FileAnotherProgramWritesCanNeitherBeOpenedNorSaved) {
     writeFile(name, OldText);
     HeldOpen writer(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(writer.isOpen());
-    EXPECT_EQ(errorOf([&] { readDocumentFile(name); }), "Cannot open file " + name);
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "new"); }), "Cannot create file " + name);
+    EXPECT_EQ(documentErrorTextOf([&] { readDocumentFile(name); }), "Cannot open file " + name);
+    EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, "new"); }), "Cannot create file " + name);
     EXPECT_EQ(readFile(name), OldText);
 }
 
@@ -116,7 +109,7 @@ TEST(WindowsDocumentFile, FileAnotherProgramReadsCanBeOpened) {
     ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(readDocumentFile(name), OldText);
     // Its share mode refuses writers, so a plain create would be refused.
-    EXPECT_EQ(errorOf([&] { writeDocumentFile(name, "new"); }), "Cannot create file " + name);
+    EXPECT_EQ(documentErrorTextOf([&] { writeDocumentFile(name, "new"); }), "Cannot create file " + name);
 }
 
 TEST(WindowsDocumentFile, DeviceTakesTheTextAndNoFileTakesItsPlace) {
@@ -124,7 +117,7 @@ TEST(WindowsDocumentFile, DeviceTakesTheTextAndNoFileTakesItsPlace) {
     test::CurrentDirectory here(dir.path());
     writeDocumentFile("NUL", "text for no one");
     EXPECT_EQ(entriesIn(dir.path()), 0u);
-    EXPECT_EQ(errorOf([] { readDocumentFile("NUL"); }), "Cannot open file NUL");
+    EXPECT_EQ(documentErrorTextOf([] { readDocumentFile("NUL"); }), "Cannot open file NUL");
 }
 
 }  // namespace

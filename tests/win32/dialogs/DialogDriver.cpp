@@ -1,5 +1,7 @@
 #include "DialogDriver.h"
 
+#include "win32/support/WaitFor.h"
+
 #include <chrono>
 #include <vector>
 
@@ -16,18 +18,6 @@ BOOL CALLBACK addIfShown(HWND window, LPARAM list) {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     }
     return TRUE;
-}
-
-template <class Ready>
-bool waitFor(std::chrono::steady_clock::duration limit, Ready ready) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        Sleep(PollMilliseconds);
-    }
-    return true;
 }
 
 std::string narrow(const std::wstring& text) { return {text.begin(), text.end()}; }

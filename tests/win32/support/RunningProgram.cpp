@@ -1,6 +1,7 @@
 #include "support/RunningProgram.h"
 
 #include "win32/MainMenu.h"
+#include "win32/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,12 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto AppearWithin = 20s;
 constexpr auto EndWithin = 20s;
-constexpr DWORD PollMilliseconds = 20;
 constexpr DWORD ReplyMilliseconds = 20000;
 
 // The message box's text under Wine.
 constexpr int MessageTextId = 0xFFFF;
 // The explorer-style file dialogs' name field.
 constexpr int FileNameFieldId = cmb13;
-
-template <class Ready>
-bool waitFor(std::chrono::steady_clock::duration limit, Ready ready) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        Sleep(PollMilliseconds);
-    }
-    return true;
-}
 
 constexpr wchar_t ProgramTitle[] = L"Morvanta_PL (A)";
 // The class of dialogs and message boxes.
