@@ -95,17 +95,33 @@ protected:
     static void type(const std::string& text) { xdotool({"type", "--delay", "20", text}); }
     static void press(const std::string& key) { xdotool({"key", key}); }
 
-    // Clicks "File" on the menu bar, moves right to the wanted menu and
-    // down to the entry, and chooses it.
-    void choose(Menu menu, int entry) {
+    // Clicks "File" on the menu bar until its menu opens: a window that has
+    // just appeared may not take the first click, above all on a busy
+    // machine.
+    bool openMenuBar() {
         // The open menu is a window of its own.
         const std::vector<std::string> before = windowsNamed("");
-        xdotool({"mousemove", "--window", window, "15", "10", "click", "1"});
-        EXPECT_TRUE(eventually([&] {
+        const auto menuIsOpen = [&] {
             return std::ranges::any_of(windowsNamed(""), [&](const std::string& id) {
                 return std::ranges::find(before, id) == before.end();
             });
-        })) << "no menu";
+        };
+        for (auto giveUp = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < giveUp;) {
+            xdotool({"mousemove", "--window", window, "15", "10", "click", "1"});
+            for (auto next = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < next;
+                 std::this_thread::sleep_for(50ms)) {
+                if (menuIsOpen()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Clicks "File" on the menu bar, moves right to the wanted menu and
+    // down to the entry, and chooses it.
+    void choose(Menu menu, int entry) {
+        EXPECT_TRUE(openMenuBar()) << "no menu";
         std::vector<std::string> keys = {"key", "--delay", "100"};
         for (int i = 0; i < menu; ++i) {
             keys.push_back("Right");
