@@ -1,6 +1,7 @@
 #include "settings/IntegerConversion.h"
 
 #include "text/Cp1250.h"
+#include "text/EditorText.h"
 
 #include <algorithm>
 #include <array>
@@ -93,7 +94,7 @@ std::u16string shownForm(std::uint8_t byte) {
         const char16_t number[] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
         return named(std::u16string_view(number, 2));
     }
-    return std::u16string(1, cp1250::shownAs(c));
+    return std::u16string(1, shownCharacter(byte));
 }
 
 // Stops before the byte whose form would pass ShownValueLength, so that

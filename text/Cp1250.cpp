@@ -55,14 +55,6 @@ std::optional<std::uint8_t> fromUnicode(char32_t c) {
     return static_cast<std::uint8_t>(ByteOf[c]);
 }
 
-char16_t shownAs(char16_t c) {
-    switch (c) {
-    case u'\f': return FormFeedStandIn;
-    case u'\u00AD': return SoftHyphenStandIn;
-    default: return c;
-    }
-}
-
 std::u16string decode(std::string_view bytes) {
     std::u16string text(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -15,13 +15,6 @@ char16_t toUnicode(std::uint8_t byte);
 // The byte that stands for `c`, if the code page has it.
 std::optional<std::uint8_t> fromUnicode(char32_t c);
 
-// The form feed and the soft hyphen take no room on screen but a column on
-// paper, so the editors show them by stand-ins that take one: "♀" and a
-// hyphen that never breaks a line. Every other character shows as itself.
-inline constexpr char16_t FormFeedStandIn = u'\u2640';
-inline constexpr char16_t SoftHyphenStandIn = u'\u2011';
-char16_t shownAs(char16_t c);
-
 // The text of `bytes`, one character a byte.
 std::u16string decode(std::string_view bytes);
 

@@ -20,7 +20,7 @@ struct StandIn {
 // drawn as a box, which still takes the column.
 constexpr std::array<StandIn, 13> StandIns = {{
     {0x00, u'\u2400'},
-    {0x0C, cp1250::FormFeedStandIn},
+    {0x0C, u'\u2640'},  // "♀"
     {0x1C, u'\u241C'},
     {0x1D, u'\u241D'},
     {0x1E, u'\u241E'},
@@ -31,7 +31,7 @@ constexpr std::array<StandIn, 13> StandIns = {{
     {0x88, u'\uE088'},
     {0x90, u'\uE090'},
     {0x98, u'\uE098'},
-    {0xAD, cp1250::SoftHyphenStandIn},
+    {0xAD, u'\u2011'},  // a hyphen that never breaks a line
 }};
 
 // What the editor shows for each byte, by direct lookup.

@@ -49,12 +49,5 @@ TEST(Cp1250, EncodesWhatItLacksAsOneQuestionMarkEach) {
     EXPECT_EQ(cp1250::encode(u"\xD800x"), "?x");
 }
 
-TEST(Cp1250, ShowsFormFeedAndSoftHyphenByStandInsThatTakeAColumn) {
-    EXPECT_EQ(cp1250::shownAs(u'\f'), u'\u2640');
-    EXPECT_EQ(cp1250::shownAs(u'\u00AD'), u'\u2011');
-    EXPECT_EQ(cp1250::shownAs(u'ż'), u'ż');
-    EXPECT_EQ(cp1250::shownAs(u'\t'), u'\t');
-}
-
 }  // namespace
 }  // namespace morvanta
