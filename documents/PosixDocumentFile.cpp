@@ -1,5 +1,6 @@
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
+#include "system/Descriptor.h"
 #include "text/DocumentLines.h"
 
 #include <algorithm>
@@ -27,30 +28,6 @@ constexpr std::size_t ReadChunk = 64 * 1024;
 // Every name is opened without waiting: a FIFO without a reader or writer
 // would otherwise hold the program in open() for ever.
 constexpr int OpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    explicit operator bool() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    // Whether everything written reached the file: close reports what the
-    // writes could not.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 Descriptor openName(const fs::path& name, int flags, mode_t mode = 0) {
     int fd;

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "system/Descriptor.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>
@@ -15,22 +16,6 @@ namespace morvanta {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // The current directory as the message box can show it. File names are
 // UTF-8 here; one that is not shows what it can.
