@@ -27,8 +27,11 @@ XvfbDisplay::XvfbDisplay() {
     if (pipe(pipeFds) != 0) {
         throw std::runtime_error("cannot make a pipe");
     }
+    // Without -noreset the server starts afresh whenever its last client
+    // leaves, and a program started meanwhile cannot connect.
     server_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-        "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        "-noreset"});
     close(pipeFds[1]);
     std::string number = readDisplayNumber(pipeFds[0]);
     close(pipeFds[0]);
