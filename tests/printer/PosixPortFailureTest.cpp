@@ -165,11 +165,11 @@ TEST(PortFailureDetail, ErrorsOfAPrinterDeviceTellThePrinterState) {
         {ENOSPC, "/dev/lp0: the printer is out of paper."},
     };
     for (const auto& [error, detail] : table) {
-        EXPECT_EQ(portErrorDetail(error, "/dev/lp0", DeviceKind::characterDevice).rfind(detail, 0), 0u)
+        EXPECT_EQ(cp1250::encode(portErrorDetail(error, "/dev/lp0", DeviceKind::characterDevice)).rfind(detail, 0), 0u)
             << "errno " << error;
     }
     // A full disk is no printer out of paper.
-    EXPECT_EQ(portErrorDetail(ENOSPC, "/tmp/lpt1", DeviceKind::file), "/tmp/lpt1: the disk is full.");
+    EXPECT_EQ(portErrorDetail(ENOSPC, "/tmp/lpt1", DeviceKind::file), u"/tmp/lpt1: the disk is full.");
 }
 
 TEST(PortFailureTiming, FifoWithoutAReaderFailsAtOnce) {
