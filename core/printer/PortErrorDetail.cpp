@@ -70,8 +70,8 @@ std::u16string anyKindDetail(int error, const std::string& device) {
     default: {
         // The description in English, as the message around it is.
         const char* description = ::strerrordesc_np(error);
-        return shown + u": " +
-               (description ? cp1250::decode(description) : u"error " + cp1250::decode(std::to_string(error))) + u".";
+        std::string said = description ? description : "error " + std::to_string(error);
+        return shown + u": " + cp1250::decode(said) + u".";
     }
     }
 }

@@ -56,8 +56,13 @@ bool hasHexPrefix(std::string_view s) {
 
 constexpr std::int64_t maxInt32 = 2147483647;
 
+// Built by appending: GCC's Release build warns falsely about a literal put
+// before a string.
 std::u16string conversionMessage(std::string_view value) {
-    return u"'" + shownValue(value) + u"' is not a valid integer value";
+    std::u16string message = u"'";
+    message += shownValue(value);
+    message += u"' is not a valid integer value";
+    return message;
 }
 
 }  // namespace
