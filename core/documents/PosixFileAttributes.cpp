@@ -24,36 +24,19 @@ bool takeAccessList(int to, int from) {
     return taken;
 }
 
-// Attributes change while the list is read; a list that grew is read again.
-bool readList(int fd, std::string& names) {
+// A list or value of a size asked first: attributes can change meanwhile,
+// and one that grew is read again.
+template <typename Read>
+bool readSized(Read read, std::string& bytes) {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        ssize_t size = ::flistxattr(fd, nullptr, 0);
+        ssize_t size = read(nullptr, 0);
         if (size < 0) {
             return false;
         }
-        names.resize(static_cast<std::size_t>(size));
-        size = ::flistxattr(fd, names.data(), names.size());
+        bytes.resize(static_cast<std::size_t>(size));
+        size = read(bytes.data(), bytes.size());
         if (size >= 0) {
-            names.resize(static_cast<std::size_t>(size));
-            return true;
-        }
-        if (errno != ERANGE) {
-            return false;
-        }
-    }
-    return false;
-}
-
-bool readValue(int fd, const char* name, std::string& value) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size < 0) {
-            return false;
-        }
-        value.resize(static_cast<std::size_t>(size));
-        size = ::fgetxattr(fd, name, value.data(), value.size());
-        if (size >= 0) {
-            value.resize(static_cast<std::size_t>(size));
+            bytes.resize(static_cast<std::size_t>(size));
             return true;
         }
         if (errno != ERANGE) {
@@ -67,15 +50,16 @@ bool readValue(int fd, const char* name, std::string& value) {
 // are the system's to give, and the access list is taken as such.
 bool takeUserAttributes(int to, int from) {
     std::string names;
-    if (!readList(from, names)) {
+    if (!readSized([from](char* list, std::size_t size) { return ::flistxattr(from, list, size); }, names)) {
         return notSupported(errno);
     }
     for (std::size_t at = 0; at < names.size();) {
         std::string_view name(names.c_str() + at);
         at += name.size() + 1;
         std::string value;
+        auto readValue = [from, &name](char* data, std::size_t size) { return ::fgetxattr(from, name.data(), data, size); };
         if (name.starts_with("user.") &&
-            (!readValue(from, name.data(), value) || ::fsetxattr(to, name.data(), value.data(), value.size(), 0) != 0)) {
+            (!readSized(readValue, value) || ::fsetxattr(to, name.data(), value.data(), value.size(), 0) != 0)) {
             return false;
         }
     }
