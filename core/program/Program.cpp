@@ -34,6 +34,8 @@ void Program::start() {
         try {
             readSettings(settings_, condensed_, window_, programFolder_);
         } catch (...) {
+            // The lines before a bad value count: an "lpt1=" among them names
+            // the port. No layout was applied, so the editor is not re-wrapped.
             bindPrinterPort();
             throw;
         }
