@@ -11,8 +11,8 @@ namespace {
 
 std::string stalledDetail(const std::string& route, std::chrono::milliseconds limit) {
     auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
-    return route + ": the printer took no byte for " + std::to_string(seconds) +
-           " seconds: timed out. It may be out of paper, paused or switched off.";
+    return route + ": timed out: the printer took no byte for " + std::to_string(seconds) +
+           (seconds == 1 ? " second" : " seconds") + "; it may be out of paper, paused or switched off.";
 }
 
 }  // namespace

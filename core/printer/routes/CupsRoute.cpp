@@ -66,8 +66,9 @@ public:
         : http_(std::move(http)), printer_(std::move(printer)), route_(std::move(route)) {}
 
     ~CupsRoute() override {
+        // What a failed command sent stays sent, as on any printer.
         if (job_ != 0) {
-            cupsCancelJob2(http_.get(), printer_.c_str(), job_, 0);
+            cupsFinishDocument(http_.get(), printer_.c_str());
         }
     }
 
@@ -148,6 +149,12 @@ private:
     int job_ = 0;
 };
 
+// Where libcups looks for the scheduler: a local socket, or a host and port.
+std::string schedulerAddress() {
+    std::string server = cupsServer();
+    return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
+}
+
 }  // namespace
 
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) {
@@ -155,7 +162,7 @@ RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) 
                               nullptr));
     if (!http) {
         throw IoError(posixResultCode(ECONNREFUSED), route + ": the printing system (CUPS) does not answer at " +
-                                                         cupsServer() + "; start it (sudo systemctl start cups).");
+                                                         schedulerAddress() + "; start it (sudo systemctl start cups).");
     }
     auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route);
     cups->requireReady();
