@@ -1,6 +1,7 @@
 #include "printer/PrinterPort.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/RouteDetail.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,10 +10,11 @@
 namespace morvanta {
 namespace {
 
-std::string stalledDetail(const std::string& route, std::chrono::milliseconds limit) {
+std::u16string stalledDetail(const std::string& route, std::chrono::milliseconds limit) {
     auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
-    return route + ": timed out: the printer took no byte for " + std::to_string(seconds) +
-           (seconds == 1 ? " second" : " seconds") + "; it may be out of paper, paused or switched off.";
+    return routeDetail(route, ": timed out: the printer took no byte for " + std::to_string(seconds) +
+                                  (seconds == 1 ? " second" : " seconds") +
+                                  "; it may be out of paper, paused or switched off.");
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(CupsRoute, UnknownPrinterNamesThePrintersThereAre) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, io_code::FileNotFound);
     EXPECT_EQ(failure->message, "File not found");
-    EXPECT_EQ(failure->detail, "printer:no-such-printer: unknown printer: no printer is called no-such-printer; the "
-                               "printers here are " +
+    EXPECT_EQ(failure->detail, "printer:no-such-printer: unknown printer: no printer has this name; the printers here "
+                               "are " +
                                    queue + ", " + stoppedQueue + ".");
     EXPECT_LT(failure->took, 5s);
 }

@@ -45,8 +45,8 @@ TEST_F(SpoolerRoute, UnknownPrinterNamesThePrintersThereAre) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, 1801);  // ERROR_INVALID_PRINTER_NAME
     EXPECT_EQ(failure->message, "I/O error 1801");
-    EXPECT_EQ(failure->detail.find("printer:no-such-printer: unknown printer: no printer is called no-such-printer; the "
-                                   "printers here are "),
+    EXPECT_EQ(failure->detail.find("printer:no-such-printer: unknown printer: no printer has this name; the printers "
+                                   "here are "),
               0u)
         << failure->detail;
     EXPECT_NE(failure->detail.find(queue), std::string::npos) << failure->detail;

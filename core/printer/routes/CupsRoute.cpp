@@ -2,6 +2,7 @@
 
 #include "printer/IoError.h"
 #include "printer/PosixResultCode.h"
+#include "printer/routes/RouteDetail.h"
 
 #include <cerrno>
 #include <cups/cups.h>
@@ -54,7 +55,7 @@ int codeOf(ipp_status_t status) {
 
 // The scheduler's last answer, as the error box shows it.
 [[noreturn]] void throwLastError(const std::string& route) {
-    throw IoError(codeOf(cupsLastError()), route + ": " + cupsLastErrorString() + ".");
+    throw IoError(codeOf(cupsLastError()), routeDetail(route, ": " + std::string(cupsLastErrorString()) + "."));
 }
 
 // Gives up a write the scheduler has taken nothing of in its time.
@@ -80,18 +81,18 @@ public:
                 throwLastError(route_);
             }
             throw IoError(io_code::FileNotFound,
-                          route_ + ": unknown printer: no printer is called " + printer_ + "; " +
-                              printerList(http_.get()) + ".");
+                          routeDetail(route_, ": unknown printer: no printer has this name; " +
+                                                  printerList(http_.get()) + "."));
         }
         const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
         if (state && std::string(state) == std::to_string(IPP_PSTATE_STOPPED)) {
-            throw IoError(NotReady, route_ + ": the printer is stopped or paused; start it (cupsenable " + printer_ +
-                                        ") or resume it in the system's printer settings.");
+            throw IoError(NotReady, routeDetail(route_, ": the printer is stopped or paused; start it (cupsenable " +
+                                                        printer_ + ") or resume it in the system's printer settings."));
         }
         const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
         if (accepting && std::string(accepting) == "false") {
-            throw IoError(NotReady, route_ + ": the printer takes no jobs; let it (cupsaccept " + printer_ +
-                                        ") in the system's printer settings.");
+            throw IoError(NotReady, routeDetail(route_, ": the printer takes no jobs; let it take them (cupsaccept " +
+                                                        printer_ + ") in the system's printer settings."));
         }
     }
 
@@ -102,8 +103,9 @@ public:
         httpSetTimeout(http_.get(), std::chrono::duration<double>(patience).count(), giveUp, nullptr);
         if (cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
             if (httpError(http_.get()) == ETIMEDOUT) {
-                throw IoError(io_code::WriteFault, route_ + ": timed out: the printing system took no byte for " +
-                                                       std::to_string(patience.count() / 1000) + " seconds.");
+                throw IoError(io_code::WriteFault,
+                              routeDetail(route_, ": timed out: the printing system took no byte for " +
+                                                      std::to_string(patience.count() / 1000) + " seconds."));
             }
             throwLastError(route_);
         }
@@ -161,8 +163,9 @@ RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) 
     HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs,
                               nullptr));
     if (!http) {
-        throw IoError(posixResultCode(ECONNREFUSED), route + ": the printing system (CUPS) does not answer at " +
-                                                         schedulerAddress() + "; start it (sudo systemctl start cups).");
+        throw IoError(posixResultCode(ECONNREFUSED),
+                      routeDetail(route, ": the printing system (CUPS) does not answer at " + schedulerAddress() +
+                                             "; start it (sudo systemctl start cups)."));
     }
     auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route);
     cups->requireReady();

@@ -1,6 +1,7 @@
 #include "printer/routes/SocketRoute.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/RouteDetail.h"
 #include "printer/routes/RouteName.h"
 
 #include <algorithm>
@@ -107,16 +108,16 @@ void startSockets() {}
 // printer that stops taking bytes is seen as stalled soon, not megabytes on.
 constexpr int SendBuffer = 16 * 1024;
 
-std::string causeDetail(int error, const std::string& route, const SocketAddress& address) {
+std::u16string causeDetail(int error, const std::string& route, const SocketAddress& address) {
     if (error == Refused) {
-        return route + ": connection refused: the printer or print server takes no raw print on port " +
-               address.port + ".";
+        return routeDetail(route, ": connection refused: the printer or print server takes no raw print on port " +
+                                      address.port + ".");
     }
     if (error == TimedOut) {
-        return route + ": timed out: no answer within " + std::to_string(ConnectTimeout.count()) +
-               " seconds; the printer may be switched off or not on this network.";
+        return routeDetail(route, ": timed out: no answer within " + std::to_string(ConnectTimeout.count()) +
+                                      " seconds; the printer may be switched off or not on this network.");
     }
-    return route + ": " + describe(error) + ".";
+    return routeDetail(route, ": " + describe(error) + ".");
 }
 
 [[noreturn]] void throwError(int error, const std::string& route, const SocketAddress& address) {
@@ -131,8 +132,9 @@ public:
         hints.ai_socktype = SOCK_STREAM;
         int status = ::getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &list_);
         if (status != 0) {
-            throw IoError(lookupError(status), route + ": host not found: no computer is known as " +
-                                                   address.host + "; check the printer's name or address.");
+            throw IoError(lookupError(status),
+                          routeDetail(route, ": host not found: no computer has this name; check the printer's name "
+                                             "or address."));
         }
     }
     Addresses(const Addresses&) = delete;
@@ -218,7 +220,8 @@ RoutePtr openSocketRoute(const std::string& target, const std::string& route) {
     std::optional<SocketAddress> address = parseSocketAddress(target);
     if (!address) {
         throw IoError(io_code::InvalidFilename,
-                      route + ": write socket://HOST or socket://HOST:PORT, the port a number from 1 to 65535.");
+                      routeDetail(route, ": write socket://HOST or socket://HOST:PORT, the port a number from 1 to "
+                                         "65535."));
     }
     startSockets();
     Addresses addresses(*address, route);

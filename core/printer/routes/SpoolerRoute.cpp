@@ -1,6 +1,7 @@
 #include "printer/routes/PrinterRoute.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/RouteDetail.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ std::string narrow(const wchar_t* text) {
     return cp1250::encode(std::u16string(view.begin(), view.end()));
 }
 
-[[noreturn]] void throwLastError(const std::string& detail) {
-    throw IoError(static_cast<int>(GetLastError()), detail);
+[[noreturn]] void throwLastError(const std::string& route, std::string_view cause) {
+    throw IoError(static_cast<int>(GetLastError()), routeDetail(route, cause));
 }
 
 std::string printerList() {
@@ -67,16 +68,16 @@ public:
         GetPrinterW(printer_, 2, nullptr, 0, &needed);
         std::vector<BYTE> buffer(needed);
         if (needed == 0 || !GetPrinterW(printer_, 2, buffer.data(), needed, &needed)) {
-            throwLastError(route_ + ": the spooler does not say how the printer is.");
+            throwLastError(route_, ": the spooler does not say how the printer is.");
         }
         const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
         if ((info->Status & PRINTER_STATUS_PAUSED) != 0) {
-            throw IoError(NotReady, route_ + ": the printer is stopped or paused; resume it in the printer's queue "
-                                             "(Settings, Printers).");
+            throw IoError(NotReady, routeDetail(route_, ": the printer is stopped or paused; resume it in the "
+                                                        "printer's queue (Settings, Printers)."));
         }
         if ((info->Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0) {
-            throw IoError(NotReady, route_ + ": the printer is set to work offline; clear \"Use Printer Offline\" in "
-                                             "its queue.");
+            throw IoError(NotReady, routeDetail(route_, ": the printer is set to work offline; clear \"Use Printer "
+                                                        "Offline\" in its queue."));
         }
     }
 
@@ -87,10 +88,10 @@ public:
         auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
         DWORD written = 0;
         if (!WritePrinter(printer_, const_cast<char*>(bytes.data()), chunk, &written)) {
-            throwLastError(route_ + ": the spooler refused the bytes.");
+            throwLastError(route_, ": the spooler refused the bytes.");
         }
         if (written != chunk) {
-            throw IoError(io_code::WriteFault, route_ + ": the spooler took fewer bytes than it was given.");
+            throw IoError(io_code::WriteFault, routeDetail(route_, ": the spooler took fewer bytes than it was given."));
         }
         return written;
     }
@@ -98,14 +99,14 @@ public:
     // The spooler may hold a job until it is whole, so each page is one.
     void endPage() override {
         if (std::exchange(inJob_, false) && !EndDocPrinter(printer_)) {
-            throwLastError(route_ + ": the spooler could not finish the page's job.");
+            throwLastError(route_, ": the spooler could not finish the page's job.");
         }
     }
 
     void close() override {
         endPage();
         if (!ClosePrinter(std::exchange(printer_, nullptr))) {
-            throwLastError(route_ + ": the spooler could not close the printer.");
+            throwLastError(route_, ": the spooler could not close the printer.");
         }
     }
 
@@ -118,7 +119,7 @@ private:
         wchar_t raw[] = L"RAW";
         DOC_INFO_1W job{title, nullptr, raw};
         if (StartDocPrinterW(printer_, 1, reinterpret_cast<BYTE*>(&job)) == 0) {
-            throwLastError(route_ + ": the spooler refused the job.");
+            throwLastError(route_, ": the spooler refused the job.");
         }
         inJob_ = true;
     }
@@ -137,10 +138,10 @@ RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) 
     if (!OpenPrinterW(name.data(), &handle, &access)) {
         DWORD error = GetLastError();
         if (error != ERROR_INVALID_PRINTER_NAME) {
-            throw IoError(static_cast<int>(error), route + ": the spooler could not open the printer.");
+            throw IoError(static_cast<int>(error), routeDetail(route, ": the spooler could not open the printer."));
         }
-        throw IoError(static_cast<int>(error), route + ": unknown printer: no printer is called " + printer + "; " +
-                                                   printerList() + ".");
+        throw IoError(static_cast<int>(error),
+                      routeDetail(route, ": unknown printer: no printer has this name; " + printerList() + "."));
     }
     auto spooler = std::make_unique<SpoolerRoute>(handle, route);
     spooler->requireReady();
