@@ -4,6 +4,7 @@
 #include "app/DocumentText.h"
 #include "app/FileName.h"
 #include "app/MemoEditor.h"
+#include "app/ProgressWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,15 +52,15 @@ int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayL
 
 std::string FormShell::displayLine(int index) const { return cp1250::fromQString(memo_.displayLines().at(index)); }
 
-PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
+PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(dialogParent()); }
 
 bool FormShell::askPrintAnyway(const std::string& question) {
-    return dialogs_.printQuestion(&window_, cp1250::toQString(question));
+    return dialogs_.printQuestion(dialogParent(), cp1250::toQString(question));
 }
 
 std::string FormShell::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& initialText) {
-    return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),
+    return cp1250::fromQString(dialogs_.inputBox(dialogParent(), cp1250::toQString(caption), cp1250::toQString(prompt),
                                             cp1250::toQString(initialText)));
 }
 
@@ -82,5 +83,35 @@ CloseAnswer FormShell::askToSaveChanges() { return dialogs_.closeQuestion(&windo
 void FormShell::showError(const std::u16string& text) {
     dialogs_.errorBox(&window_, QString::fromStdU16String(text));
 }
+
+QWidget* FormShell::dialogParent() const {
+    return progress_ ? static_cast<QWidget*>(progress_) : static_cast<QWidget*>(&window_);
+}
+
+void FormShell::runProgress(JobEvents& events) {
+    ProgressWindow window(&window_, events);
+    progress_ = &window;
+    window.exec();
+    progress_ = nullptr;
+}
+
+void FormShell::wake() {
+    // Queued to the main window, which outlives every command, and run on
+    // its thread.
+    QMetaObject::invokeMethod(
+        &window_,
+        [this] {
+            if (progress_) {
+                progress_->serve();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FormShell::showProgress(const std::string& text) { progress_->showProgress(cp1250::toQString(text)); }
+
+void FormShell::closeProgress() { progress_->done(QDialog::Accepted); }
+
+bool FormShell::askRetryStalled() { return dialogs_.stallQuestion(dialogParent()); }
 
 }  // namespace morvanta

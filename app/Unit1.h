@@ -20,8 +20,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Reads the settings before the window is first shown.
-    explicit TForm1(DialogHooks dialogs = {});
+    // Reads the settings before the window is first shown. A printer that
+    // takes no byte for `stallLimit` is asked about.
+    explicit TForm1(DialogHooks dialogs = {},
+                    std::chrono::milliseconds stallLimit = PrinterPort::DefaultStallLimit);
 
     void setAboutWindow(TForm2& about);
 
@@ -62,7 +64,7 @@ private:
 
     DialogHooks dialogs_;
     FormShell shell_;
-    Program program_{shell_};
+    Program program_;
     TForm2* about_ = nullptr;
 };
 

@@ -27,12 +27,15 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
         return;
     }
     port.open();
+    int page = 1;
     std::int32_t pageLine = 0;
     for (int i = 0; i < lineCount; ++i) {
+        port.startingLine(page, pageLine + 1);
         printLine(port, ui.displayLine(i));
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;
+            ++page;
             port.writeByte(control::FF);
             port.endPage();
             if (ui.askNextPage() == PageAnswer::no) {
