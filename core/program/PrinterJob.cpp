@@ -84,6 +84,10 @@ public:
         if (cancelRequested_) {
             throw JobCancelled{};
         }
+        // A printer that waits still gets the line it waits on shown.
+        if (progressPending_) {
+            wakeForProgress();
+        }
     }
     void stalled() override {
         if (!onUiThread<bool>([this] { return window_.askRetryStalled(); })) {
@@ -95,11 +99,8 @@ public:
             std::lock_guard lock(mutex_);
             progress_ = {page, line};
         }
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastWake_ >= ProgressInterval) {
-            lastWake_ = now;
-            window_.wake();
-        }
+        progressPending_ = true;
+        wakeForProgress();
     }
 
 private:
@@ -108,6 +109,15 @@ private:
         int line = 0;
         bool operator==(const Progress&) const = default;
     };
+
+    void wakeForProgress() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastWake_ >= ProgressInterval) {
+            lastWake_ = now;
+            progressPending_ = false;
+            window_.wake();
+        }
+    }
 
     void run() {
         try {
@@ -228,6 +238,7 @@ private:
 
     // The command's thread only.
     std::chrono::steady_clock::time_point lastWake_{};
+    bool progressPending_ = false;
     bool cancelled_ = false;
     std::exception_ptr error_;
 

@@ -102,7 +102,7 @@ void FakeWindow::closeProgress() {
 bool FakeWindow::askRetryStalled() {
     onWindowThread();
     ++stallQuestions;
-    return nextAnswer(stallAnswers).value_or(false);
+    return answerStall();
 }
 
 }  // namespace morvanta::test

@@ -64,8 +64,8 @@ public:
     int progressWindows = 0;
     std::vector<std::string> progressShown;
     std::function<void(JobEvents&)> duringProgress = [](JobEvents&) {};
-    // Answered in turn; once they run out, Cancel.
-    std::deque<bool> stallAnswers;
+    // Retry (true) or Cancel to a printer that stopped taking bytes.
+    std::function<bool()> answerStall = [] { return false; };
     int stallQuestions = 0;
     // Questions and windows reached from another thread than the window's.
     int offThreadCalls = 0;

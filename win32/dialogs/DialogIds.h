@@ -20,6 +20,12 @@ inline constexpr int InputFieldId = 111;
 inline constexpr int InputOkId = IDOK;
 inline constexpr int InputCancelId = IDCANCEL;
 
+// The controls of the printer command's progress window.
+inline constexpr int ProgressTextId = 120;
+inline constexpr int ProgressLineId = 121;
+inline constexpr int ProgressCancelId = IDCANCEL;
+inline constexpr int RetryButtonId = IDRETRY;
+
 // The controls of the About window.
 inline constexpr int AboutLabel1Id = 201;
 inline constexpr int AboutLabel2Id = 202;

@@ -39,6 +39,15 @@ bool askPrintAnyway(HWND owner, const std::wstring& text) {
     return ask(owner, question) == YesButtonId;
 }
 
+bool askRetryStalled(HWND owner) {
+    const Question question{wideText(ApplicationTitle),
+                            wideText(StalledText),
+                            {{RetryButtonId, wideText(RetryCaption)}, {CancelButtonId, wideText(CancelCaption)}},
+                            CancelButtonId,
+                            CancelButtonId};
+    return ask(owner, question) == RetryButtonId;
+}
+
 CloseAnswer askSaveChanges(HWND owner) {
     const Question question{wideText(QuestionCaption),
                             wideText(CloseQuestionText),
