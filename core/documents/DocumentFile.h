@@ -16,8 +16,8 @@ std::string readDocumentFile(const std::filesystem::path& name);
 // Puts `bytes` in the file, replacing what it held, or fails with
 // "Cannot create file" and leaves it as it was. It fails wherever a plain
 // create would be refused: a file the user may not write is never replaced,
-// and a disk never written. A file is replaced whole by a new one written
-// beside it, with the old one's owner, group, access list, the user's
+// and on Linux a disk is never written. A file is replaced whole by a new one
+// written beside it, with the old one's owner, group, access list, the user's
 // extended attributes and mode; where that cannot be done (the folder takes
 // no new file, the file has other names, its owner or group cannot be kept)
 // it is written in place, with a whole copy of the old file kept beside it
