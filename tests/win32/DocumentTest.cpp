@@ -63,7 +63,7 @@ TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsAsItStands) {
     // Lone CR and LF are line breaks too, saved as CR LF.
     writeFile(file("every.txt"), documentBytes(lines) + "\rlone CR\nlone LF");
     useDialog(L"Open", OpenCaption, file("every.txt"));
-    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == lines.size() + 2; }));
+    ASSERT_TRUE(eventually([&] { return program().editorLineCount() == static_cast<int>(lines.size()) + 2; }));
 
     useDialog(L"Save", SaveCaption, file("copy.txt"));
     EXPECT_TRUE(eventually([&] { return holds(file("copy.txt"), documentBytes(lines) + "\r\nlone CR\r\nlone LF"); }));
@@ -97,7 +97,7 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     const std::string controls("\x00\x0C\x1C\x1D\x1E\x1F\x7F\x81\x83\x88\x90\x98\xAD", 13);
     writeFile(file("controls.txt"), controls + "abcdefghijklmnopq");
     useDialog(L"Open", OpenCaption, file("controls.txt"));
-    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return program().editorLineCount() == 2; }));
 
     const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
     program().choose(L"File", L"Print");
