@@ -1,6 +1,7 @@
 // Documents opened and saved through the real program's file dialogs.
 #include "support/Bytes.h"
 #include "support/ProgramFolder.h"
+#include "support/SharedDocuments.h"
 
 #include "text/DocumentLines.h"
 
@@ -8,6 +9,7 @@
 
 #include <dlgs.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,36 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
     program().choose(L"File", L"Print");
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+}
+
+// The shared table's edge cases through the real program's Open dialog,
+// pitch commands and Print, against the Linux program's streams of the
+// same documents, where its suite has left them.
+class SharedDocuments : public Documents {
+protected:
+    SharedDocuments() : Documents(LayoutSettings{80, 136, 60, 60, 7}) {}
+};
+
+TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
+    // Drive Z: is the Unix root.
+    const std::filesystem::path linux = "Z:" MORVANTA_LINUX_PRINT_STREAMS;
+    if (!std::filesystem::is_directory(linux)) {
+        GTEST_SKIP() << "no Linux print streams: run scripts/test first";
+    }
+    for (const SharedDocument& document : sharedDocuments()) {
+        if (document.name.starts_with("generated-") || document.name.starts_with("benchmark-")) {
+            continue;
+        }
+        writeFile(file("shared.txt"), document.bytes);
+        useDialog(L"Open", OpenCaption, file("shared.txt"));
+        for (const bool condensed : {false, true}) {
+            program().choose(L"Characters", condensed ? L"condensed" : L"normal");
+            EXPECT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
+            const std::string expected = readFile((linux / printStreamName(document.name, condensed)).string());
+            program().choose(L"File", L"Print");
+            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << document.name << " " << printed();
+        }
+    }
 }
 
 }  // namespace
