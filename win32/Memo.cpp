@@ -182,7 +182,6 @@ void Memo::setDocumentBytes(std::string_view bytes) {
     top_ = 0;
     caretAtLineEnd_ = false;
     goalColumn_ = 0;
-    markSaved();
     placeCaret();
     InvalidateRect(handle_, nullptr, FALSE);
 }
@@ -294,8 +293,6 @@ LRESULT Memo::editMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case EM_GETMODIFY: return modified_;
-    case EM_SETMODIFY: modified_ = wParam != 0; return 0;
     case EM_CANUNDO: return buffer_.canUndo();
     case EM_EMPTYUNDOBUFFER: buffer_.forgetUndo(); return 0;
     case EM_UNDO:
@@ -519,7 +516,6 @@ void Memo::paintLine(HDC context, int line, int top, int right) {
 
 void Memo::replaceSelection(std::wstring_view text, MemoBuffer::Edit edit) {
     buffer_.replaceSelection(text, edit);
-    modified_ = true;
     moveCaret(buffer_.caret(), false);
     InvalidateRect(handle_, nullptr, FALSE);
 }
@@ -540,7 +536,6 @@ void Memo::undo() {
         return;
     }
     buffer_.undo();
-    modified_ = true;
     moveCaret(buffer_.caret(), true);
     InvalidateRect(handle_, nullptr, FALSE);
 }

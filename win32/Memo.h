@@ -42,10 +42,6 @@ public:
     std::string documentBytes() const;
     void setDocumentBytes(std::string_view bytes);
 
-    // Whether the text changed since it was last set or saved.
-    bool modified() const { return modified_; }
-    void markSaved() { modified_ = false; }
-
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,7 +88,6 @@ private:
     // The column that Up and Down keep to across shorter lines.
     int goalColumn_ = 0;
     bool selecting_ = false;
-    bool modified_ = false;
     bool swallowLowSurrogate_ = false;
 };
 

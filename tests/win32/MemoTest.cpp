@@ -225,7 +225,6 @@ TEST_F(MemoWindow, CopyAndPasteKeepEveryByte) {
     send(EM_SETSEL, 6, 6);
     send(WM_PASTE);
     EXPECT_EQ(memo_.documentBytes(), bytes + bytes);
-    EXPECT_TRUE(memo_.modified());
 }
 
 }  // namespace

@@ -19,13 +19,14 @@ namespace {
 constexpr LayoutSettings Layout{80, 136, 60, 60, 7};
 
 // The main window's side of printing: the editor's lines, and Yes to every
-// page question.
+// question.
 class EditorLines : public PrinterUi {
 public:
     explicit EditorLines(const win32::Memo& memo) : memo_(memo) {}
     int displayLineCount() const override { return memo_.displayLineCount(); }
     std::string displayLine(int index) const override { return memo_.displayLine(index); }
     PageAnswer askNextPage() override { return PageAnswer::yes; }
+    bool askPrintAnyway(const std::string&) override { return true; }
     std::string inputBox(const std::string&, const std::string&, const std::string& initial) override { return initial; }
 
 private:
