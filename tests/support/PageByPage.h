@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printer/PrinterPort.h"
-#include "support/PolishDocument.h"
+#include "support/PolishPages.h"
 #include "support/TcpPrinter.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@ namespace morvanta::test {
 // and checks that each page has reached the printer when its question
 // comes, and the whole document at the end.
 inline void expectPolishDocumentPageByPage(PrinterPort& port, TcpPrinter& printer) {
-    std::vector<bool> arrivals = polish_document::print(port, [&](const std::string& sentSoFar) {
+    std::vector<bool> arrivals = polish_pages::print(port, [&](const std::string& sentSoFar) {
         return printer.waitUntil([&](const std::string& received) { return received == sentSoFar; });
     });
     EXPECT_EQ(arrivals, std::vector<bool>(6, true));
-    EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == polish_document::all(); }))
+    EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == polish_pages::all(); }))
         << printer.received();
 }
 
