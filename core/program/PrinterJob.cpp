@@ -259,16 +259,6 @@ bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, s
     return job.result();
 }
 
-std::vector<std::string> displayLines(const PrinterUi& ui) {
-    std::vector<std::string> lines;
-    const int count = ui.displayLineCount();
-    lines.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        lines.push_back(ui.displayLine(i));
-    }
-    return lines;
-}
-
 std::string progressText(int page, int line) {
     const std::string numbers[] = {std::to_string(page), std::to_string(line)};
     return "Strona " + numbers[0] + ", wiersz " + numbers[1] + "/ Page " + numbers[0] + ", line " + numbers[1];

@@ -23,9 +23,6 @@ using PrinterCommand = std::function<void(PrinterPort& port, PrinterUi& ui)>;
 bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, std::vector<std::string> lines,
                    const PrinterCommand& command);
 
-// The editor's display lines, for a command that prints them.
-std::vector<std::string> displayLines(const PrinterUi& ui);
-
 // "Strona 2, wiersz 15/ Page 2, line 15".
 std::string progressText(int page, int line);
 

@@ -89,8 +89,12 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\u00A0'; }
 
 std::vector<std::string> columnFaults(const Paper& paper, const std::vector<std::vector<std::string>>& screenPages) {
     std::vector<std::string> faults;
+    // Reports on how a mark looks over its letter are no fault of columns.
+    const auto onAMark = [](const std::string& report) {
+        return report.find("struck") != std::string::npos || report.find("accent") != std::string::npos;
+    };
     for (const std::string& report : paper.reports()) {
-        if (report.find("struck") == std::string::npos) {
+        if (!onAMark(report)) {
             faults.push_back("report: " + report);
         }
     }

@@ -3,46 +3,27 @@
 // test listens as.
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
-#include "support/PolishDocument.h"
+#include "support/PageByPage.h"
 #include "support/RouteFailure.h"
-#include "support/TcpPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cups/cups.h>
-#include <stdexcept>
 
 namespace morvanta {
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) {
-        throw std::runtime_error(std::string("run under with-cupsd, which sets ") + name);
-    }
-    return value;
-}
-
-class CupsRoute : public testing::Test {
+class CupsRoute : public testing::Test, protected test::CupsdQueues {
 protected:
-    const std::string queue = fromEnvironment("MORVANTA_QUEUE");
-    const std::string stoppedQueue = fromEnvironment("MORVANTA_STOPPED_QUEUE");
-    test::TcpPrinter printer{static_cast<std::uint16_t>(std::stoi(fromEnvironment("MORVANTA_QUEUE_PRINTER_PORT")))};
-
     static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 };
 
 TEST_F(CupsRoute, PolishDocumentArrivesWholeAndEachPageBeforeItsQuestion) {
     PrinterPort port("printer:" + queue);
-    std::vector<bool> arrivals = test::polish_document::print(port, [&](const std::string& sentSoFar) {
-        return printer.waitUntil([&](const std::string& received) { return received == sentSoFar; });
-    });
-    EXPECT_EQ(arrivals, std::vector<bool>(6, true));
-    EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == test::polish_document::all(); }))
-        << printer.received();
+    test::expectPolishDocumentPageByPage(port, printer);
     // A job a page, and one for each pitch command.
     EXPECT_TRUE(printer.waitForConnections(8));
 }
@@ -87,7 +68,7 @@ TEST_F(CupsRoute, UnknownPrinterNamesThePrintersThereAre) {
 }
 
 TEST_F(CupsRoute, SchedulerThatIsNotRunningIsSaidSo) {
-    const std::string server = fromEnvironment("CUPS_SERVER");
+    const std::string server = test::fromCupsd("CUPS_SERVER");
     cupsSetServer("127.0.0.1:1");
     PrinterPort port("printer:" + queue);
     auto failure = test::printFailure(port, "abc\r\n");

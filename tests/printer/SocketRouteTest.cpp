@@ -1,9 +1,8 @@
 // The raw TCP route against a listener of the test's own, standing in for a
 // network printer.
 #include "printer/routes/SocketRoute.h"
-#include "support/PolishDocument.h"
+#include "support/PageByPage.h"
 #include "support/RouteFailure.h"
-#include "support/TcpPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +31,7 @@ constexpr int ConnectionRefused = 1000 + ECONNREFUSED;
 TEST(SocketRoute, PolishDocumentArrivesWholeAndEachPageBeforeItsQuestion) {
     TcpPrinter printer;
     PrinterPort port("socket://" + printer.address());
-    std::vector<bool> arrivals = test::polish_document::print(port, [&](const std::string& sentSoFar) {
-        return printer.waitUntil([&](const std::string& received) { return received == sentSoFar; });
-    });
-    EXPECT_EQ(arrivals, std::vector<bool>(6, true));
-    EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == test::polish_document::all(); }))
-        << printer.received();
+    test::expectPolishDocumentPageByPage(port, printer);
     // One connection a command: two pitch commands, two prints.
     EXPECT_TRUE(printer.waitForConnections(4));
 }

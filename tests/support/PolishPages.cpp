@@ -1,10 +1,10 @@
-#include "support/PolishDocument.h"
+#include "support/PolishPages.h"
 
 #include "printer/PitchCommands.h"
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
 
-namespace morvanta::test::polish_document {
+namespace morvanta::test::polish_pages {
 
 std::string all() { return upTo(Pages.size()); }
 
@@ -34,4 +34,4 @@ std::vector<bool> print(PrinterPort& port, const std::function<bool(const std::s
     return arrivals;
 }
 
-}  // namespace morvanta::test::polish_document
+}  // namespace morvanta::test::polish_pages

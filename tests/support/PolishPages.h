@@ -13,7 +13,7 @@ namespace morvanta::test {
 // lines a page) and then condensed (three a page), each run with its
 // pages answered yes, yes, no; and the bytes the printer gets for it,
 // written out by the rules.
-namespace polish_document {
+namespace polish_pages {
 
 inline const LayoutSettings Layout{80, 136, 2, 3, 7};
 
@@ -53,5 +53,5 @@ std::string upTo(std::size_t count);
 // so far (given); the answers are recorded in order.
 std::vector<bool> print(PrinterPort& port, const std::function<bool(const std::string& sentSoFar)>& arrived);
 
-}  // namespace polish_document
+}  // namespace polish_pages
 }  // namespace morvanta::test
