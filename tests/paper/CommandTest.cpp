@@ -115,7 +115,9 @@ TEST(Command, WritesEachPageAsThePngTheModelDraws) {
                                std::string(11, '\x55') + "\x1BI\x04!\x1BI\x00\r\n"s;
     test::Finished run = test::runPaper({"--png", dir.file("page-%03d.png"), "--dpi", "300", "--page-lines", "30", "-"},
                                         stream);
-    ASSERT_EQ(run.status, 0) << run.reports;
+    ASSERT_EQ(run.status, 1);
+    EXPECT_EQ(run.reports, "page 3 line 1 column 1: form feed on a page with nothing printed on it: a blank sheet "
+                           "comes out\n");
 
     test::Paper paper = test::printOnPaper(stream, {paper::CommandSet::proprinter, 30});
     ASSERT_EQ(paper.pages.size(), 4u);

@@ -75,7 +75,14 @@ TEST_F(PrintedDocument, PolishTextInNormalPitchReadsBackAsTheScreenShowsIt) {
 
     EXPECT_EQ(paper.text(), onScreen(window.lines, 4));
     EXPECT_EQ(window.pageQuestions, 2);
-    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+    // The capitals reach pin 1, so the grave accent and the circumflex of
+    // Ó Ń Ś Ź Ć land inside them; Ł Ż Ę Ą keep theirs in sight.
+    EXPECT_EQ(paper.reports(),
+              (std::vector<std::string>{
+                  "page 1 line 1 column 21: 9 accents land inside their letters and will not show on paper: "
+                  "Ó Ć Ś Ź Ń (the first here)",
+                  "page 2 line 3 column 2: 5 accents land inside their letters and will not show on paper: "
+                  "Ć Ń Ó Ś Ź (the first here)"}));
 }
 
 TEST_F(PrintedDocument, PolishTextInCondensedPitchReadsBackAsTheScreenShowsIt) {
@@ -91,7 +98,9 @@ TEST_F(PrintedDocument, PolishTextInCondensedPitchReadsBackAsTheScreenShowsIt) {
     test::Paper paper = test::printOnPaper(stream);
 
     EXPECT_EQ(paper.text(), onScreen(window.lines, 5));
-    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+    EXPECT_EQ(paper.reports(), std::vector<std::string>{
+                                   "page 1 line 3 column 25: 1 accent lands inside its letter and will not show on "
+                                   "paper: Ś"});
 }
 
 TEST_F(PrintedDocument, PitchBytesSetTheCellWidth) {
@@ -167,7 +176,8 @@ TEST(DownloadTest, PrintsTheResidentMarkThreeDownloadedOnesAndTheResidentOneAgai
         for (std::size_t dotColumn = 0; dotColumn < glyph.size(); ++dotColumn) {
             for (int pin = 0; pin < paper::Pins; ++pin) {
                 if (glyph[dotColumn] & (1u << pin)) {
-                    expected.push_back({column * PicaCell + static_cast<std::int32_t>(dotColumn) * 12, pin});
+                    expected.push_back({column * PicaCell + static_cast<std::int32_t>(dotColumn) * 12,
+                                        pin * paper::PinSpacing});
                 }
             }
         }
