@@ -1,8 +1,7 @@
 #include "paper/OverstruckLetters.h"
 
-#include <cstdint>
+#include <array>
 #include <initializer_list>
-#include <unordered_map>
 
 namespace morvanta::paper {
 namespace {
@@ -45,21 +44,27 @@ constexpr std::initializer_list<Overstruck> Others = {
     {U'd', U'-', U'đ'},
 };
 
-std::uint64_t key(char32_t base, char32_t mark) { return (std::uint64_t{base} << 32) | mark; }
+// Every base letter and mark is ASCII: a table by both gives a cell's
+// letter at once, each pair the first letter listed for it.
+constexpr char32_t Ascii = 0x80;
+using Table = std::array<std::array<char32_t, Ascii>, Ascii>;
 
-const std::unordered_map<std::uint64_t, Overstruck> Letters = [] {
-    std::unordered_map<std::uint64_t, Overstruck> letters;
+const Table Letters = [] {
+    Table letters{};
     for (std::initializer_list<Overstruck> list : {Polish, Others}) {
         for (const Overstruck& entry : list) {
-            letters.emplace(key(entry.base, entry.mark), entry);
+            char32_t& letter = letters[entry.base][entry.mark];
+            letter = letter != 0 ? letter : entry.letter;
         }
     }
     return letters;
 }();
 
 std::optional<Overstruck> find(char32_t base, char32_t mark) {
-    auto at = Letters.find(key(base, mark));
-    return at == Letters.end() ? std::nullopt : std::optional<Overstruck>(at->second);
+    if (base >= Ascii || mark >= Ascii || Letters[base][mark] == 0) {
+        return std::nullopt;
+    }
+    return Overstruck{base, mark, Letters[base][mark]};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "text/Cp1250.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace morvanta::paper {
@@ -66,6 +67,25 @@ bool accentInsideLetter(const Glyph& letter, const Glyph& mark) {
 }
 
 }  // namespace
+
+template <typename Text>
+void Printer::report(Finding finding, Text&& text) {
+    reportAt(column(), finding, std::forward<Text>(text));
+}
+
+template <typename Text>
+void Printer::reportAt(int column, Finding finding, Text&& text) {
+    if (!reports_.admit(finding, page_.number())) {
+        return;
+    }
+    std::string made;
+    if constexpr (std::is_invocable_v<Text>) {
+        made = text();
+    } else {
+        made = std::forward<Text>(text);
+    }
+    reports_.show({page_.number(), page_.lineNumber(y_), column, std::move(made), finding});
+}
 
 Printer::Printer(Profile profile)
     : profile_(profile),
@@ -167,11 +187,13 @@ void Printer::control(std::uint8_t code, bool fromUpperHalf) {
             return;
         }
         if (code == control::DC1 || code == control::DC3) {
-            report(Finding::notModelled, "control byte " + hex(code) +
-                                             (code == control::DC1 ? " (select the printer)" : " (deselect the printer)") +
-                                             " not modelled: ignored");
+            report(Finding::notModelled, [&] {
+                return "control byte " + hex(code) +
+                       (code == control::DC1 ? " (select the printer)" : " (deselect the printer)") +
+                       " not modelled: ignored";
+            });
         } else {
-            report(Finding::ignoredControl, "control byte " + hex(code) + " ignored");
+            report(Finding::ignoredControl, [&] { return "control byte " + hex(code) + " ignored"; });
         }
     }
 }
@@ -182,7 +204,7 @@ void Printer::upperHalf(std::uint8_t byte) {
                                    : byte < control::UpperControlsEnd;
     if (actsAsControl && !upperHalfPrints_) {
         report(Finding::upperControl,
-               "byte " + hex(byte) + " taken as the control code " + hex(byte & ~control::UpperHalf));
+               [&] { return "byte " + hex(byte) + " taken as the control code " + hex(byte & ~control::UpperHalf); });
         control(static_cast<std::uint8_t>(byte & ~control::UpperHalf), true);
     } else {
         print(byte);
@@ -192,8 +214,9 @@ void Printer::upperHalf(std::uint8_t byte) {
 void Printer::print(std::uint8_t code) {
     std::int32_t width = cellWidth();
     if (x_ + width > lineEnd()) {
-        report(Finding::pastMargin,
-               "line longer than " + std::to_string(lineEnd() / width) + " columns: continued on the next line");
+        report(Finding::pastMargin, [&] {
+            return "line longer than " + std::to_string(lineEnd() / width) + " columns: continued on the next line";
+        });
         lineFeed();
         width = cellWidth();
     }
@@ -223,6 +246,7 @@ void Printer::lineFeed() {
     x_ = 0;
     doubleWidthLine_ = false;
     overstriking_ = false;
+    returnFed_ = false;
     lineReported_ = false;
     crossingReported_ = false;
     if (y_ >= page_.length()) {
@@ -245,12 +269,15 @@ void Printer::formFeed() {
 
 void Printer::carriageReturn() {
     printLine();
+    const bool printed = page_.printedOn(y_);
     x_ = 0;
     doubleWidthLine_ = false;
-    overstriking_ = overstriking_ || page_.printedOn(y_);
     if (profile_.autoLineFeed) {
+        // What comes next was meant to overstrike the line just left.
         lineFeed();
+        returnFed_ = printed;
     }
+    overstriking_ = overstriking_ || printed;
 }
 
 void Printer::printLine() {
@@ -264,14 +291,14 @@ void Printer::printCharacter(const Buffered& character) {
     const int at = character.x / character.width + 1;
     if (character.missingDownload) {
         reportAt(at, Finding::download,
-                 "no downloaded character for " + hex(character.code) + ": the resident one printed");
+                 [&] { return "no downloaded character for " + hex(character.code) + ": the resident one printed"; });
     }
-    const char32_t meant = cp1250::toUnicode(character.code);
     if (character.strike.glyph == character.code && character.code >= control::UpperHalf &&
-        character.strike.character != meant) {
-        reportAt(at, Finding::printersTable,
-                 "byte " + hex(character.code) + " prints as " + quoted(character.strike.character) +
-                     " from the printer's table, not " + quoted(meant));
+        character.strike.character != cp1250::toUnicode(character.code)) {
+        reportAt(at, Finding::printersTable, [&] {
+            return "byte " + hex(character.code) + " prints as " + quoted(character.strike.character) +
+                   " from the printer's table, not " + quoted(cp1250::toUnicode(character.code));
+        });
     }
     if (!hasDots(character.glyph)) {
         return;
@@ -280,8 +307,10 @@ void Printer::printCharacter(const Buffered& character) {
     if (!struckBefore) {
         if (overstriking_ && !lineReported_) {
             lineReported_ = true;
-            reportAt(at, Finding::markOverNothing,
-                     quoted(character.strike.character) + " struck after a carriage return where nothing was printed");
+            reportAt(at, Finding::markOverNothing, [&] {
+                return quoted(character.strike.character) + " struck after a carriage return" +
+                       (returnFed_ ? " that fed the paper (automatic line feed)," : "") + " where nothing was printed";
+            });
         }
         if (y_ + bottomPin(character.glyph) * PinSpacing >= page_.length() && !crossingReported_) {
             crossingReported_ = true;
@@ -291,9 +320,10 @@ void Printer::printCharacter(const Buffered& character) {
         return;
     }
     if (!readsWhole(*cell)) {
-        reportAt(at, Finding::noLetter,
-                 quoted(character.strike.character) + " struck over " + quoted(cell->first[0].character) +
-                     " forms no letter");
+        reportAt(at, Finding::noLetter, [&] {
+            return quoted(character.strike.character) + " struck over " + quoted(cell->first[0].character) +
+                   " forms no letter";
+        });
         return;
     }
     const auto letter = overstruckLetter(cell->first[0].character, cell->first[1].character);
@@ -346,7 +376,7 @@ void Printer::startEscape(std::uint8_t command) {
     data_.clear();
     const EscapeForm& form = escapeForm(profile_.commands, command);
     if (!form.known) {
-        report(Finding::unknownEscape, "unknown escape sequence " + escapeName(command) + " skipped");
+        report(Finding::unknownEscape, [&] { return "unknown escape sequence " + escapeName(command) + " skipped"; });
         state_ = State::text;
         return;
     }
@@ -396,7 +426,7 @@ void Printer::escapeComplete() {
     const EscapeForm& form = escapeForm(profile_.commands, command_);
     const auto n = parameters_.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(parameters_[0]);
     if (!form.modelled) {
-        report(Finding::notModelled, escapeName(command_) + " (" + form.name + ") not modelled: skipped");
+        report(Finding::notModelled, [&] { return escapeName(command_) + " (" + form.name + ") not modelled: skipped"; });
     } else if (command_ == 'C') {
         setFormLength(parameters_);
     } else if (sharedEscape(command_, n)) {
@@ -535,11 +565,5 @@ std::int32_t Printer::cellWidth() const {
 std::int32_t Printer::lineEnd() const { return condensed_ ? CondensedColumns * CondensedCell : PicaColumns * PicaCell; }
 
 int Printer::column() const { return x_ / cellWidth() + 1; }
-
-void Printer::report(Finding finding, std::string text) { reportAt(column(), finding, std::move(text)); }
-
-void Printer::reportAt(int column, Finding finding, std::string text) {
-    reports_.add({page_.number(), page_.lineNumber(y_), column, std::move(text), finding});
-}
 
 }  // namespace morvanta::paper

@@ -77,8 +77,12 @@ private:
     std::int32_t cellWidth() const;
     std::int32_t lineEnd() const;
     int column() const;
-    void report(Finding finding, std::string text);
-    void reportAt(int column, Finding finding, std::string text);
+    // `text` is the report's text, or a function that makes it, called
+    // only for a report that is shown: a long stream has many more.
+    template <typename Text>
+    void report(Finding finding, Text&& text);
+    template <typename Text>
+    void reportAt(int column, Finding finding, Text&& text);
 
     Profile profile_;
     std::int32_t formLength_;
@@ -94,6 +98,7 @@ private:
     bool doubleWidth_ = false;      // ESC W
     bool doubleWidthLine_ = false;  // SO: until the line is printed
     bool overstriking_ = false;     // a CR came since the line's last feed
+    bool returnFed_ = false;        // and it fed the paper
     bool lineReported_ = false;     // one report of a misplaced mark a line
     bool crossingReported_ = false; // and of dots past the end of the page
     bool upperHalfPrints_ = false;  // ESC 6

@@ -32,19 +32,27 @@ std::string more(long long count, Finding finding) {
 }  // namespace
 
 void Reports::add(Diagnostic diagnostic) {
-    Tally& tally = tallies_[static_cast<std::size_t>(diagnostic.finding)];
+    if (admit(diagnostic.finding, diagnostic.page)) {
+        show(std::move(diagnostic));
+    }
+}
+
+bool Reports::admit(Finding finding, int page) {
+    Tally& tally = tallies_[static_cast<std::size_t>(finding)];
     if (tally.onPage++ == 0) {
         tally.shownOnPage = tally.pagesShown < PagesShown;
         tally.pagesShown += tally.shownOnPage ? 1 : 0;
     }
     if (!tally.shownOnPage) {
-        tally.firstHeldPage = tally.heldLater++ == 0 ? diagnostic.page : tally.firstHeldPage;
-        tally.lastHeldPage = diagnostic.page;
-    } else if (tally.onPage > ShownPerPage) {
-        ++tally.heldOnPage;
-    } else {
-        shown_.push_back(std::move(diagnostic));
+        tally.firstHeldPage = tally.heldLater++ == 0 ? page : tally.firstHeldPage;
+        tally.lastHeldPage = page;
+        return false;
     }
+    if (tally.onPage > ShownPerPage) {
+        ++tally.heldOnPage;
+        return false;
+    }
+    return true;
 }
 
 void Reports::endPage(int page) {

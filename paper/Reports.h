@@ -3,6 +3,7 @@
 #include "paper/Diagnostic.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace morvanta::paper {
@@ -17,6 +18,9 @@ public:
     static constexpr int PagesShown = 10;
 
     void add(Diagnostic diagnostic);
+    // Counts a report of `finding` on `page`: whether it is one to show.
+    bool admit(Finding finding, int page);
+    void show(Diagnostic diagnostic) { shown_.push_back(std::move(diagnostic)); }
     // The page is done: what it held back.
     void endPage(int page);
     // No page follows: what the pages past the first ten held back.

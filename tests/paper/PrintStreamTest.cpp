@@ -103,6 +103,33 @@ TEST_F(PrintedDocument, PolishTextInCondensedPitchReadsBackAsTheScreenShowsIt) {
                                    "paper: Ś"});
 }
 
+// The form feed after a page of row_nr lines finds the paper already at the
+// top of the next form when row_nr is the printer's own form length.
+TEST_F(PrintedDocument, PageAsLongAsTheFormIsFollowedByABlankSheet) {
+    for (int line = 1; line <= 67; ++line) {
+        window.lines.push_back(std::to_string(line));
+    }
+    for (int rows : {66, 65}) {
+        layout.row_nr = rows;
+        stream.clear();
+        print();
+
+        test::Paper paper = test::printOnPaper(stream);
+
+        ASSERT_EQ(paper.pages.size(), rows == 66 ? 3u : 2u) << rows;
+        EXPECT_EQ(paper.pages[0].text().size(), static_cast<std::size_t>(rows));
+        if (rows == 66) {
+            EXPECT_FALSE(paper.pages[1].printed());
+            EXPECT_EQ(paper.pages[2].text(), std::vector<std::string>{"67"});
+            EXPECT_EQ(paper.reports(), (std::vector<std::string>{"page 2 line 1 column 1: form feed on a page with "
+                                                                 "nothing printed on it: a blank sheet comes out"}));
+        } else {
+            EXPECT_EQ(paper.pages[1].text(), (std::vector<std::string>{"66", "67"}));
+            EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(PrintedDocument, PitchBytesSetTheCellWidth) {
     window.lines = {"abc"};
     print();
