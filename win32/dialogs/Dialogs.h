@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printer/PrinterUi.h"   // PageAnswer
-#include "text/CloseQuestion.h"  // CloseAnswer
+#include "program/CloseQuestion.h"  // CloseAnswer
 
 #include <windows.h>
 
@@ -18,6 +18,10 @@ void showPlainMessage(HWND owner, const std::wstring& text);
 // Escape = No; the title-bar close gives PageAnswer::closed. A dialog of our own (a standard Yes/No box
 // cannot tell a close from No, and under Wine its Escape returns IDCANCEL).
 PageAnswer askNextPage(HWND owner);
+
+// The question whether to print characters the printer lacks, `text` as the core words it: caption "Confirm",
+// question icon, "&Yes" (default) and "&No"; Escape and the title-bar close = No (false).
+bool askPrintAnyway(HWND owner, const std::wstring& text);
 
 // "Zapisac zmiany?/ Save changes?", caption "Confirm", question icon, "&Yes" (default), "&No", "Cancel";
 // Escape and the title-bar close = CloseAnswer::cancel.
