@@ -220,14 +220,12 @@ void Printer::print(std::uint8_t code) {
         lineFeed();
         width = cellWidth();
     }
-    Buffered character{x_, width, {residentCharacter(code), code}, residentGlyph(code), code, false};
-    if (downloadedSelected_ && downloaded_[code]) {
-        character.strike = {NoResidentCharacter, FirstDownloadedGlyph + code};
-        character.glyph = *downloaded_[code];
-    } else {
-        character.missingDownload = downloadedSelected_;
-    }
-    buffer_.push_back(character);
+    const bool downloaded = downloadedSelected_ && downloaded_[code];
+    buffer_.emplace_back(x_, width,
+                         downloaded ? Strike{NoResidentCharacter, FirstDownloadedGlyph + code}
+                                    : Strike{residentCharacter(code), code},
+                         downloaded ? &*downloaded_[code] : &residentGlyph(code), code,
+                         downloadedSelected_ && !downloaded);
     x_ += width;
 }
 
@@ -300,10 +298,10 @@ void Printer::printCharacter(const Buffered& character) {
                    " from the printer's table, not " + quoted(cp1250::toUnicode(character.code));
         });
     }
-    if (!hasDots(character.glyph)) {
+    if (!hasDots(*character.glyph)) {
         return;
     }
-    auto [cell, struckBefore] = page_.strike(y_, character.x, character.width, character.strike, character.glyph);
+    auto [cell, struckBefore] = page_.strike(y_, character.x, character.width, character.strike, *character.glyph);
     if (!struckBefore) {
         if (overstriking_ && !lineReported_) {
             lineReported_ = true;
@@ -312,7 +310,8 @@ void Printer::printCharacter(const Buffered& character) {
                        (returnFed_ ? " that fed the paper (automatic line feed)," : "") + " where nothing was printed";
             });
         }
-        if (y_ + bottomPin(character.glyph) * PinSpacing >= page_.length() && !crossingReported_) {
+        const bool nearTheEnd = y_ + (Pins - 1) * PinSpacing >= page_.length();
+        if (nearTheEnd && y_ + bottomPin(*character.glyph) * PinSpacing >= page_.length() && !crossingReported_) {
             crossingReported_ = true;
             reportAt(at, Finding::acrossPerforation,
                      "the line reaches past the end of the page: its lowest dots fall on the next sheet");
@@ -525,6 +524,8 @@ void Printer::setFormLength(std::string_view parameters) {
 }
 
 void Printer::download(std::string_view data) {
+    // The line held refers to the patterns in force when it came.
+    printLine();
     if (data.size() < 2 || static_cast<std::uint8_t>(data[0]) != control::DownloadHeader) {
         report(Finding::download, "download without its header " + hex(control::DownloadHeader) + " ignored");
         return;

@@ -47,7 +47,7 @@ private:
         std::int32_t x;
         std::int32_t width;
         Strike strike;
-        Glyph glyph;
+        const Glyph* glyph;
         std::uint8_t code;
         bool missingDownload;
     };
