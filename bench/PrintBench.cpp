@@ -1,13 +1,16 @@
 // Printing a 4 MiB Polish document through the real print command, against a
 // minimal writer that makes the same write calls (the same sizes in the same
 // order) with bytes made ready beforehand: the floor that the system calls
-// alone cost.
+// alone cost. The print as the program runs it, off the UI thread, is also
+// set beside that writer on a thread of its own.
 #include "PolishDocument.h"
 #include "printer/ControlCodes.h"
 #include "printer/Overstrike.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/PrinterUi.h"
+#include "program/PrinterJob.h"
+#include "support/FakeWindow.h"
 #include "settings/LayoutSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -139,19 +143,51 @@ void printOurs(benchmark::State& state, const std::string& target) {
     report(state, target);
 }
 
-void printMinimal(benchmark::State& state, const std::string& target) {
-    const WriteCalls& calls = printCalls();
+// The print as the program runs it: off the UI thread behind the progress
+// window, whose loop stands in for the window's.
+void printThroughJob(benchmark::State& state, const std::string& target) {
+    test::FakeWindow window;
+    window.lines = documentLines();
+    const LayoutSettings layout{80, 136, 0, 0, 7};
+    PrinterPort port(target);
     for (auto _ : state) {
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        const char* next = calls.bytes.data();
-        for (std::size_t size : calls.sizes) {
-            if (::write(fd, next, size) != static_cast<ssize_t>(size)) {
-                state.SkipWithError("write failed");
-                break;
-            }
-            next += size;
+        runPrinterJob(window, window, port, displayLines(window), [&layout](PrinterPort& jobPort, PrinterUi& ui) {
+            printDocument(jobPort, ui, layout, false);
+        });
+    }
+    if (!window.errors.empty()) {
+        state.SkipWithError("the print failed");
+    }
+    report(state, target);
+}
+
+void writeMinimal(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const char* next = calls.bytes.data();
+    for (std::size_t size : calls.sizes) {
+        if (::write(fd, next, size) != static_cast<ssize_t>(size)) {
+            state.SkipWithError("write failed");
+            break;
         }
-        ::close(fd);
+        next += size;
+    }
+    ::close(fd);
+}
+
+void printMinimal(benchmark::State& state, const std::string& target) {
+    for (auto _ : state) {
+        writeMinimal(state, target);
+    }
+    report(state, target);
+}
+
+// The same writer on a thread of its own, as the job writes: the system
+// makes every write of a process with two threads dearer.
+void printMinimalOnThread(benchmark::State& state, const std::string& target) {
+    for (auto _ : state) {
+        std::thread writer([&] { writeMinimal(state, target); });
+        writer.join();
     }
     report(state, target);
 }
@@ -162,6 +198,13 @@ const bool registered = [] {
         std::string name = std::string("Print4MiB/") + figure;
         benchmark::RegisterBenchmark((name + "/ours").c_str(), printOurs, target)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
+            ->Unit(benchmark::kMillisecond);
+        std::string job = std::string("Print4MiBThroughJob/") + figure;
+        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/minimal_writer").c_str(), printMinimal, target)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/minimal_writer_on_thread").c_str(), printMinimalOnThread, target)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -11,6 +11,8 @@ public:
 
     // Before every wait on the route.
     virtual void check() = 0;
+    // A turn of waiting passed with no byte taken.
+    virtual void waited() = 0;
     // The route took no byte for the stall limit; returning waits again.
     virtual void stalled() = 0;
     // The line being sent, counted from 1 on each page.

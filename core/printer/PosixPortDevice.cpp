@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -137,7 +138,9 @@ std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::m
                       const std::string& name, DeviceKind kind, SignalHold* hold) {
     using Clock = std::chrono::steady_clock;
     constexpr auto Nap = std::chrono::milliseconds(10);
-    const Clock::time_point deadline = Clock::now() + patience;
+    // Read from the clock only once the device refuses, so that a printer
+    // that keeps up costs a write call and nothing more.
+    std::optional<Clock::time_point> deadline;
     bool refusedWhenReady = false;
     for (;;) {
         ssize_t written = ::write(fd, data, size);
@@ -159,7 +162,11 @@ std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::m
             }
             throwFailure(error, name, kind);
         }
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const Clock::time_point now = Clock::now();
+        if (!deadline) {
+            deadline = now + patience;
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now);
         if (left <= std::chrono::milliseconds::zero()) {
             return 0;
         }

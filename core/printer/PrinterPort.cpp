@@ -79,6 +79,9 @@ void PrinterPort::flush() {
         std::size_t taken = route_->write(pending, patience);
         pending.remove_prefix(taken);
         waited = taken == 0 ? waited + patience : std::chrono::milliseconds{0};
+        if (taken == 0 && watch_) {
+            watch_->waited();
+        }
         if (waited >= stallLimit_) {
             if (!watch_) {
                 throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));

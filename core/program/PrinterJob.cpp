@@ -84,7 +84,9 @@ public:
         if (cancelRequested_) {
             throw JobCancelled{};
         }
-        // A printer that waits still gets the line it waits on shown.
+    }
+    // A printer that waits still gets the line it waits on shown.
+    void waited() override {
         if (progressPending_) {
             wakeForProgress();
         }
