@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +118,23 @@ const QStringList& MemoEditor::displayLines() const {
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
+    takeKey(event);
+    // Keys that come faster than they are drawn, from a fast typist or a
+    // tool, are shown as they go: the window would otherwise wait for the
+    // last of them.
+    constexpr qint64 Frame = 30;
+    if (sinceKey_.isValid() && sinceKey_.elapsed() < Frame && sincePaint_.isValid() && sincePaint_.elapsed() > Frame) {
+        viewport()->repaint();
+    }
+    sinceKey_.start();
+}
+
+void MemoEditor::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    sincePaint_.start();
+}
+
+void MemoEditor::takeKey(QKeyEvent* event) {
     if (moveOnScreen(*event)) {
         event->accept();
         return;
@@ -139,6 +157,11 @@ void MemoEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (typesPlainly(*event, inserted) && layout_->isLong(textCursor().block())) {
+        typeInLongBlock(inserted);
+        event->accept();
+        return;
+    }
     QKeyEvent kept(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
                    static_cast<quint16>(event->count()));
     QTextEdit::keyPressEvent(&kept);
@@ -146,6 +169,24 @@ void MemoEditor::keyPressEvent(QKeyEvent* event) {
     if (layout_->isLong(textCursor().block())) {
         showCursor();
     }
+}
+
+bool MemoEditor::typesPlainly(const QKeyEvent& event, const QString& inserted) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return !inserted.isEmpty() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+           std::ranges::all_of(inserted, [](QChar c) { return c.isPrint() || c == u'\t'; });
+}
+
+void MemoEditor::typeInLongBlock(const QString& text) {
+    // The text edit's own cursor follows the insertion. Inside an edit
+    // block the copy does not ask the text engine where it stands, which
+    // would analyse the whole block after every keystroke; the text edit
+    // itself would ask it too, to show its cursor.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    showCursor();
 }
 
 bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
@@ -175,12 +216,14 @@ bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (inLongBlock && modifiers == Qt::NoModifier) {
+            // As in typing, the text edit's cursor follows the edit.
+            cursor.beginEditBlock();
             if (!cursor.hasSelection()) {
                 const int step = event.key() == Qt::Key_Delete ? 1 : -1;
                 cursor.setPosition(std::clamp(cursor.position() + step, 0, last), QTextCursor::KeepAnchor);
             }
             cursor.removeSelectedText();
-            setTextCursor(cursor);
+            cursor.endEditBlock();
             showCursor();
             return true;
         }

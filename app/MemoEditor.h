@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextEdit>
 
@@ -43,12 +44,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void takeKey(QKeyEvent* event);
+    // Whether the key types `inserted` and nothing else.
+    static bool typesPlainly(const QKeyEvent& event, const QString& inserted);
+    void typeInLongBlock(const QString& text);
     // Moves the cursor by the layout's own screen lines; false for keys that
     // the text edit handles itself.
     bool moveOnScreen(const QKeyEvent& event);
@@ -75,6 +81,8 @@ private:
     };
     std::optional<Unzoomed> unzoomed_;
     int zoomedWidth_ = -1;
+    QElapsedTimer sinceKey_;
+    QElapsedTimer sincePaint_;
     // The column that a run of moves up and down keeps to.
     std::optional<int> column_;
 };
