@@ -1,9 +1,12 @@
 #include "app/FormShell.h"
 
 #include "app/Cp1250.h"
+#include "app/DocumentText.h"
+#include "app/FileName.h"
 #include "app/MemoEditor.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMainWindow>
 
 #include <algorithm>
@@ -12,6 +15,16 @@ namespace morvanta {
 namespace {
 
 int widgetSize(std::int32_t pixels) { return std::clamp<std::int32_t>(pixels, 0, QWIDGETSIZE_MAX); }
+
+// The dialog's answer as the system names the file; an empty one is Cancel.
+std::optional<std::filesystem::path> chosenFile(const QString& name) {
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return fileSystemName(name);
+}
+
+QString dialogName(const std::filesystem::path& name) { return QFile::decodeName(name.native().c_str()); }
 
 }  // namespace
 
@@ -44,6 +57,26 @@ std::string FormShell::inputBox(const std::string& caption, const std::string& p
                                 const std::string& initialText) {
     return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),
                                             cp1250::toQString(initialText)));
+}
+
+std::string FormShell::documentBytes() const { return morvanta::documentBytes(memo_.lines()); }
+
+void FormShell::setDocumentBytes(std::string_view bytes) { memo_.setLines(editorLines(bytes)); }
+
+void FormShell::wrapAtColumns(std::int32_t columns) { memo_.wrapAtColumns(columns); }
+
+std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& startName) {
+    return chosenFile(dialogs_.openDialog(&window_, dialogName(startName)));
+}
+
+std::optional<std::filesystem::path> FormShell::chooseFileToSave(const std::filesystem::path& startName) {
+    return chosenFile(dialogs_.saveDialog(&window_, dialogName(startName)));
+}
+
+CloseAnswer FormShell::askToSaveChanges() { return dialogs_.closeQuestion(&window_); }
+
+void FormShell::showError(const std::u16string& text) {
+    dialogs_.errorBox(&window_, QString::fromStdU16String(text));
 }
 
 }  // namespace morvanta

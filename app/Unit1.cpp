@@ -1,42 +1,19 @@
 #include "app/Unit1.h"
 
-#include "app/CloseQuestion.h"
-#include "app/DocumentText.h"
-#include "app/FileName.h"
 #include "app/FormFont.h"
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
-#include "documents/DocumentFile.h"
-#include "errors/Error.h"
-#include "printer/Lpt1.h"
-#include "printer/PitchCommands.h"
-#include "printer/PrintDocument.h"
-#include "printer/PrinterPort.h"
-#include "printer/ServiceCommands.h"
-#include "settings/Settings.h"
-#include "settings/SettingsReader.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextDocument>
 
 #include <utility>
 
 namespace morvanta {
-namespace {
-
-// The program's state, which lives as long as the program.
-Settings settings;
-bool condensed = false;
-PrinterPort printerPort{lpt1Device(settings)};
-
-void bindPrinterPort() { printerPort = PrinterPort(lpt1Device(settings)); }
-
-}  // namespace
 
 TForm1::TForm1(DialogHooks dialogs)
     : Memo1(new MemoEditor), dialogs_(std::move(dialogs)), shell_(*this, *Memo1, dialogs_) {
@@ -54,8 +31,7 @@ TForm1::TForm1(DialogHooks dialogs)
     Memo1->setFocus();
     createMenu();
 
-    runCommand(&TForm1::FormCreate);
-    markUnchanged();
+    FormCreate();
 }
 
 void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
@@ -99,99 +75,27 @@ QMenu* TForm1::addMenu(const char* name, const char* caption) {
 QAction* TForm1::addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
     QAction* entry = menu->addAction(QString::fromLatin1(caption));
     entry->setObjectName(QString::fromLatin1(name));
-    connect(entry, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    connect(entry, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return entry;
 }
 
-void TForm1::runCommand(void (TForm1::*command)()) {
-    try {
-        (this->*command)();
-    } catch (const std::exception& error) {
-        showError(error);
-    }
-}
+void TForm1::closeEvent(QCloseEvent* event) { event->setAccepted(program_.mayClose()); }
 
-void TForm1::showError(const std::exception& error) {
-    dialogs_.errorBox(this, QString::fromStdU16String(errorBoxText(error)));
-}
+void TForm1::FormCreate() { program_.start(); }
 
-void TForm1::markUnchanged() { Memo1->document()->setModified(false); }
+void TForm1::Open1Click() { program_.open(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    bool leave = mayClose(
-        Memo1->document()->isModified(), [this] { return dialogs_.closeQuestion(this); },
-        [this] { return savedBeforeClosing(); });
-    if (leave) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
+void TForm1::Save1Click() { program_.save(); }
 
-bool TForm1::savedBeforeClosing() {
-    try {
-        return saveDocument();
-    } catch (const std::exception& error) {
-        showError(error);
-        return false;
-    }
-}
+void TForm1::Print1Click() { program_.print(); }
 
-void TForm1::wrapForPitch() { Memo1->wrapAtColumns(condensed ? settings.layout.col_cn : settings.layout.col_nr); }
+void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
 
-void TForm1::FormCreate() {
-    // Every main window starts from no settings, as the program does.
-    settings = Settings{};
-    condensed = false;
-    try {
-        readSettings(settings, condensed, shell_);
-    } catch (...) {
-        // The port follows an "lpt1=" read before the line that failed.
-        bindPrinterPort();
-        throw;
-    }
-    bindPrinterPort();
-    wrapForPitch();
-}
+void TForm1::condensed1Click() { program_.choosePitch(Pitch::condensed); }
 
-void TForm1::Open1Click() {
-    QString name = dialogs_.openDialog(this, openDialogName_);
-    if (name.isEmpty()) {
-        return;
-    }
-    openDialogName_ = name;
-    Memo1->setLines(editorLines(readDocumentFile(fileSystemName(name))));
-    markUnchanged();
-}
+void TForm1::polish1Click() { program_.sendDownloadTest(); }
 
-void TForm1::Save1Click() { saveDocument(); }
-
-bool TForm1::saveDocument() {
-    QString name = dialogs_.saveDialog(this, saveDialogName_);
-    if (name.isEmpty()) {
-        return false;
-    }
-    saveDialogName_ = name;
-    writeDocumentFile(fileSystemName(name), documentBytes(Memo1->lines()));
-    markUnchanged();
-    return true;
-}
-
-void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout, condensed); }
-
-void TForm1::normal1Click() {
-    selectPitch(Pitch::normal, printerPort, condensed, settings.layout, shell_);
-    wrapForPitch();
-}
-
-void TForm1::condensed1Click() {
-    selectPitch(Pitch::condensed, printerPort, condensed, settings.layout, shell_);
-    wrapForPitch();
-}
-
-void TForm1::polish1Click() { sendDownloadTest(printerPort); }
-
-void TForm1::N11Click() { sendOneByte(printerPort, shell_); }
+void TForm1::N11Click() { program_.sendOneByte(); }
 
 void TForm1::About1Click() {
     if (about_) {

@@ -2,10 +2,9 @@
 
 #include "app/DialogHooks.h"
 #include "app/FormShell.h"
+#include "program/Program.h"
 
 #include <QMainWindow>
-
-#include <exception>
 
 class QAction;
 class QMenu;
@@ -16,8 +15,7 @@ class MemoEditor;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
-// menu that runs every command. An error that leaves a command is shown in
-// the error box, and the window goes on as it was.
+// menu whose every entry runs a command of the program.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -61,19 +59,11 @@ private:
     void createMenu();
     QMenu* addMenu(const char* name, const char* caption);
     QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
-    void runCommand(void (TForm1::*command)());
-    void showError(const std::exception& error);
-    // Whether the text is now in the file the user chose.
-    bool saveDocument();
-    bool savedBeforeClosing();
-    void markUnchanged();
-    void wrapForPitch();
 
     DialogHooks dialogs_;
     FormShell shell_;
+    Program program_{shell_};
     TForm2* about_ = nullptr;
-    QString openDialogName_;
-    QString saveDialogName_;
 };
 
 }  // namespace morvanta

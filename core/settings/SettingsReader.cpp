@@ -3,6 +3,7 @@
 #include "settings/ApplyLayout.h"
 #include "settings/IntegerConversion.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsPlaces.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -61,14 +62,11 @@ void applySettingsText(std::string_view text, Settings& settings) {
     forEachLine(text, [&](std::string_view line, std::size_t number) { applyLine(line, number, settings); });
 }
 
-void readSettings(Settings& settings, bool& condensed, AppShell& shell) {
-    SettingsFileText file = readSettingsFile(SettingsFileName);
+void readSettings(Settings& settings, bool& condensed, AppShell& shell,
+                  const std::optional<std::filesystem::path>& programFolder) {
+    FoundSettings file = findSettings(programFolder);
     if (!file.bytes) {
-        std::string message = SettingsMissingMessage;
-        if (!file.detail.empty()) {
-            message += '\n' + file.detail;
-        }
-        shell.showMessage(message);
+        shell.showMessage(SettingsMissingMessage + ('\n' + file.detail));
         shell.requestTermination();
     }
     applySettingsText(file.bytes.value_or(std::string()), settings);

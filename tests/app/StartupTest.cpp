@@ -1,4 +1,5 @@
 #include "app/Unit2.h"
+#include "app/support/MessageLoop.h"
 #include "app/support/WindowTest.h"
 
 #include <QApplication>
@@ -39,16 +40,7 @@ TEST_F(StartupTest, AbsurdWidthsAreClampedBeforeTheWindowIsLaidOut) {
     EXPECT_EQ(memo().width(), 0);
 }
 
-// Runs the message loop as the program does, for at most a few seconds.
-bool messageLoopEnds() {
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    QApplication::exec();
-    return !timedOut;
-}
+bool messageLoopEnds() { return runMessageLoop().has_value(); }
 
 TEST_F(StartupTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
     form = std::make_unique<TForm1>(dialogs.hooks());

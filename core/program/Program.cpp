@@ -1,0 +1,106 @@
+#include "program/Program.h"
+
+#include "documents/DocumentFile.h"
+#include "errors/Error.h"
+#include "printer/Lpt1.h"
+#include "printer/PitchCommands.h"
+#include "printer/PrintDocument.h"
+#include "printer/ServiceCommands.h"
+#include "program/CloseQuestion.h"
+#include "settings/SettingsReader.h"
+
+#include <exception>
+#include <utility>
+
+namespace morvanta {
+
+Program::Program(MainWindow& window, std::optional<std::filesystem::path> programFolder)
+    : window_(window), programFolder_(std::move(programFolder)), printerPort_(lpt1Device(settings_)) {}
+
+void Program::guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        window_.showError(errorBoxText(error));
+    }
+}
+
+void Program::bindPrinterPort() { printerPort_ = PrinterPort(lpt1Device(settings_)); }
+
+void Program::wrapForPitch() { window_.wrapAtColumns(condensed_ ? settings_.layout.col_cn : settings_.layout.col_nr); }
+
+void Program::start() {
+    guarded([this] {
+        try {
+            readSettings(settings_, condensed_, window_, programFolder_);
+        } catch (...) {
+            // The lines before a bad value count: an "lpt1=" among them names
+            // the port. No layout was applied, so the editor is not re-wrapped.
+            bindPrinterPort();
+            throw;
+        }
+        bindPrinterPort();
+        wrapForPitch();
+    });
+}
+
+void Program::open() {
+    guarded([this] {
+        std::optional<std::filesystem::path> name = window_.chooseFileToOpen(openName_);
+        if (!name) {
+            return;
+        }
+        openName_ = *name;
+        window_.setDocumentBytes(readDocumentFile(*name));
+        unchangedText_ = window_.documentBytes();
+    });
+}
+
+void Program::save() {
+    guarded([this] { saveDocument(); });
+}
+
+bool Program::saveDocument() {
+    std::optional<std::filesystem::path> name = window_.chooseFileToSave(saveName_);
+    if (!name) {
+        return false;
+    }
+    saveName_ = *name;
+    std::string text = window_.documentBytes();
+    writeDocumentFile(*name, text);
+    unchangedText_ = std::move(text);
+    return true;
+}
+
+void Program::print() {
+    guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
+}
+
+void Program::choosePitch(Pitch pitch) {
+    guarded([this, pitch] {
+        selectPitch(pitch, printerPort_, condensed_, settings_.layout, window_);
+        wrapForPitch();
+    });
+}
+
+void Program::sendDownloadTest() {
+    guarded([this] { morvanta::sendDownloadTest(printerPort_); });
+}
+
+void Program::sendOneByte() {
+    guarded([this] { morvanta::sendOneByte(printerPort_, window_); });
+}
+
+bool Program::textChanged() const { return window_.documentBytes() != unchangedText_; }
+
+bool Program::mayClose() {
+    return morvanta::mayClose(
+        textChanged(), [this] { return window_.askToSaveChanges(); },
+        [this] {
+            bool saved = false;
+            guarded([&] { saved = saveDocument(); });
+            return saved;
+        });
+}
+
+}  // namespace morvanta
