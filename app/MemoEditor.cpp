@@ -58,14 +58,14 @@ MemoEditor::MemoEditor(QWidget* parent)
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { displayLines_.reset(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { displayBytes_.reset(); });
     // A new width or font lays every line out again.
-    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayLines_.reset(); });
+    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayBytes_.reset(); });
 }
 
 void MemoEditor::wrapAtColumns(int columns) {
     layout_->setPrinterColumns(columns);
-    displayLines_.reset();
+    displayBytes_.reset();
 }
 
 void MemoEditor::setFontPixelSize(int pixels) {
@@ -110,11 +110,20 @@ QStringList MemoEditor::lines() const {
     return lines;
 }
 
-const QStringList& MemoEditor::displayLines() const {
-    if (!displayLines_) {
-        displayLines_ = readDisplayLines(*document(), layout_->columns());
+const std::vector<std::string>& MemoEditor::displayBytes() const {
+    if (!displayBytes_) {
+        displayBytes_ = readDisplayLines(*document(), layout_->columns());
     }
-    return *displayLines_;
+    return *displayBytes_;
+}
+
+QStringList MemoEditor::displayLines() const {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(displayBytes().size()));
+    for (const std::string& line : displayBytes()) {
+        lines.append(cp1250::toQString(line));
+    }
+    return lines;
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -40,7 +42,9 @@ public:
     QStringList lines() const;
 
     // The lines as the screen shows them, as the printer is to get them.
-    const QStringList& displayLines() const;
+    const std::vector<std::string>& displayBytes() const;
+    // The same lines in the editor's characters.
+    QStringList displayLines() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,7 +76,7 @@ private:
 
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
-    mutable std::optional<QStringList> displayLines_;
+    mutable std::optional<std::vector<std::string>> displayBytes_;
     // The width and the advance that zooming scales from, and the width it
     // gave last.
     struct Unzoomed {

@@ -5,11 +5,18 @@
 // keystroke, a burst of typed characters; and the peak memory of a
 // process that opens the document and shows it.
 
+#include "PrintCalls.h"
+#include "app/DialogHooks.h"
+#include "app/FormShell.h"
 #include "app/MemoEditor.h"
+#include "printer/PrintDocument.h"
+#include "printer/PrinterPort.h"
+#include "settings/LayoutSettings.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -379,6 +386,39 @@ void peakMemory(benchmark::State& state, const std::string& who, const std::stri
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024;
 }
 
+// Print through the window into /dev/null, the text just opened so that
+// the window finds its display lines afresh, beside the least that the same
+// write calls cost.
+void printThroughWindow(benchmark::State& state, const std::string& who, const std::string& shape) {
+    QMainWindow window;
+    auto* memo = new MemoEditor;
+    window.setCentralWidget(memo);
+    window.show();
+    memo->resize(NormalWidth, Height);
+    memo->wrapAtColumns(80);
+    const DialogHooks dialogs;
+    FormShell shell(window, *memo, dialogs);
+    memo->setLines(document(shape));
+    std::vector<std::string> lines;
+    for (int i = 0; i < shell.displayLineCount(); ++i) {
+        lines.push_back(shell.displayLine(i));
+    }
+    const bench::WriteCalls calls = bench::printCalls(lines);
+    PrinterPort port("/dev/null");
+    const LayoutSettings layout{80, 136, 0, 0, 7};
+    for (auto _ : state) {
+        if (who == "ours") {
+            state.PauseTiming();
+            memo->setLines(document(shape));
+            state.ResumeTiming();
+            printDocument(port, shell, layout, false);
+        } else if (!bench::writeMinimally(calls, "/dev/null")) {
+            state.SkipWithError("write failed");
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 using Figure = void (*)(benchmark::State&, const std::string&, const std::string&);
 
 void registerAll() {
@@ -397,10 +437,11 @@ void registerAll() {
         {"Keystroke", keystroke, {"OneParagraph"}, false},
         {"Burst200", burst, {"OneParagraph"}, false},
         {"PeakMemory", peakMemory, all, true},
+        {"Print", printThroughWindow, {"Prose"}, true},
     };
     for (const auto& [name, figure, shapes, withPeer] : figures) {
         for (const std::string& shape : shapes) {
-            for (const std::string who : {"ours", "QPlainTextEdit"}) {
+            for (const std::string who : {"ours", figure == printThroughWindow ? "minimal_writer" : "QPlainTextEdit"}) {
                 if (who != "ours" && !withPeer) {
                     continue;
                 }
