@@ -94,13 +94,14 @@ void Program::sendOneByte() {
 bool Program::textChanged() const { return window_.documentBytes() != unchangedText_; }
 
 bool Program::mayClose() {
-    return morvanta::mayClose(
-        textChanged(), [this] { return window_.askToSaveChanges(); },
-        [this] {
-            bool saved = false;
-            guarded([&] { saved = saveDocument(); });
-            return saved;
-        });
+    // A save that fails keeps the window, as an error anywhere in the
+    // decision does.
+    bool closes = false;
+    guarded([this, &closes] {
+        closes = morvanta::mayClose(
+            textChanged(), [this] { return window_.askToSaveChanges(); }, [this] { return saveDocument(); });
+    });
+    return closes;
 }
 
 }  // namespace morvanta

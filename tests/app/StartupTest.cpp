@@ -76,6 +76,16 @@ TEST_F(StartupTest, PortNamedBeforeABadValueIsUsed) {
                                              "key col_nr:"));
 }
 
+// No layout was applied, so the editor wraps by its designed width alone,
+// not at the column count read before the bad line.
+TEST_F(StartupTest, BadValueLeavesTheEditorWrappingByItsDesignedWidth) {
+    makeWindow("lpt1=" + printerFile + "\ncol_nr=20\ncol_cn=eighty\n");
+    form->show();
+    type("one two three four five six seven");
+    choose("Print1");
+    EXPECT_EQ(printed(), "one two three four five six seven\r\n");
+}
+
 // The box shows every byte of the value, and no more of a long one than a
 // box can show.
 TEST_F(StartupTest, BadValueIsShownWholeButNeverAtLength) {
