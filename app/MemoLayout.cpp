@@ -126,17 +126,20 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
 }
 
 void MemoLayout::countLines(QTextBlock block, int end, bool whole) {
-    // A whole document's text is taken in one piece, blocks parted by
-    // paragraph separators: asking each block for its own text walks the
-    // document's tree every time, which shows in a million empty lines.
-    // (A text cursor would do, but placing one lays out the block it
-    // lands in, and a long one whole.)
-    const QString text = whole ? document()->toRawText() : QString();
+    // A whole document of short blocks is taken in one piece, blocks
+    // parted by paragraph separators: asking each block for its own text
+    // walks the document's tree every time, which shows in a million empty
+    // lines. Longer blocks are taken one by one, so that the text is not
+    // held twice at once. (A text cursor would do, but placing one lays out
+    // the block it lands in, and a long one whole.)
+    constexpr int ShortBlock = 64;
+    const bool inOnePiece = whole && document()->blockCount() > document()->characterCount() / ShortBlock;
+    const QString text = inOnePiece ? document()->toRawText() : QString();
     qsizetype start = 0;
     for (; block.isValid() && (whole || block.position() <= end); block = block.next()) {
         QString own;
         QStringView line;
-        if (whole) {
+        if (inOnePiece) {
             const qsizetype stop = text.indexOf(QChar::ParagraphSeparator, start);
             line = QStringView(text).mid(start, (stop < 0 ? text.size() : stop) - start);
             start += line.size() + 1;
