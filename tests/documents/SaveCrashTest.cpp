@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -52,7 +53,15 @@ Run runProbe(const std::string& document, const std::string& text, const std::ve
     writeFile(textFile, text);
     ::chmod(scratch.path().c_str(), 0755);
     ::chmod(textFile.c_str(), 0644);
-    std::vector<std::string> words = {MORVANTA_SAVE_PROBE, document, textFile};
+    // The ordinary user may not reach the build folder (a checkout under
+    // root's home), so it runs a copy beside the text.
+    std::string probe = MORVANTA_SAVE_PROBE;
+    if (asOrdinaryUser) {
+        probe = scratch.file("probe");
+        fs::copy_file(MORVANTA_SAVE_PROBE, probe);
+        ::chmod(probe.c_str(), 0755);
+    }
+    std::vector<std::string> words = {probe, document, textFile};
     words.insert(words.end(), options.begin(), options.end());
     pid_t child = ::fork();
     if (child == 0) {
@@ -219,6 +228,10 @@ TEST_F(SaveKilled, LeavesTheOldTextOrTheNewOneWholeOrTheOldKeptBeside) {
          kept},
     };
     for (const Scenario& scenario : scenarios) {
+        // Only under root is the file another user's.
+        if (std::string_view(scenario.what).starts_with("root's") && ::geteuid() != 0) {
+            continue;
+        }
         for (const std::string& text : {NewText, LongerText}) {
             std::map<Left, int> seen = killEverywhere(scenario, text);
             EXPECT_GT(seen[Left::oldText], 0) << scenario.what;
