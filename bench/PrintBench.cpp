@@ -4,8 +4,7 @@
 // alone cost. The print as the program runs it, off the UI thread, is also
 // set beside that writer on a thread of its own.
 #include "PolishDocument.h"
-#include "printer/ControlCodes.h"
-#include "printer/Overstrike.h"
+#include "PrintCalls.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/PrinterUi.h"
@@ -15,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +28,6 @@ namespace {
 
 constexpr std::size_t DocumentSize = 4 * 1024 * 1024;
 constexpr std::size_t Columns = 80;
-// The port's buffer: no write is larger.
-constexpr std::size_t PortBuffer = 128;
 
 const std::vector<std::string>& documentLines() {
     static const std::vector<std::string> lines = displayLines(polishDocument(DocumentSize), Columns);
@@ -56,37 +51,8 @@ private:
     const std::vector<std::string>& lines_;
 };
 
-// What the port hands to the device, call by call.
-struct WriteCalls {
-    std::string bytes;
-    std::vector<std::size_t> sizes;
-
-    // One port operation: its bytes in pieces as large as the buffer, the
-    // last one written at its end.
-    void operation(std::string_view part) {
-        bytes += part;
-        for (std::size_t done = 0; done < part.size(); done += PortBuffer) {
-            sizes.push_back(std::min(PortBuffer, part.size() - done));
-        }
-    }
-    void operation(std::uint8_t byte) { operation(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
-};
-
 const WriteCalls& printCalls() {
-    static const WriteCalls calls = [] {
-        WriteCalls made;
-        for (const std::string& line : documentLines()) {
-            OverstrikeLine passes = overstrike(line);
-            made.operation(passes.base);
-            made.operation(control::CR);
-            if (passes.hasMarks) {
-                made.operation(passes.marks);
-                made.operation(control::CR);
-            }
-            made.operation(control::LF);
-        }
-        return made;
-    }();
+    static const WriteCalls calls = bench::printCalls(documentLines());
     return calls;
 }
 
@@ -161,23 +127,12 @@ void printThroughJob(benchmark::State& state, const std::string& target) {
     report(state, target);
 }
 
-void writeMinimal(benchmark::State& state, const std::string& target) {
-    const WriteCalls& calls = printCalls();
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    const char* next = calls.bytes.data();
-    for (std::size_t size : calls.sizes) {
-        if (::write(fd, next, size) != static_cast<ssize_t>(size)) {
-            state.SkipWithError("write failed");
-            break;
-        }
-        next += size;
-    }
-    ::close(fd);
-}
-
 void printMinimal(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
     for (auto _ : state) {
-        writeMinimal(state, target);
+        if (!writeMinimally(calls, target)) {
+            state.SkipWithError("write failed");
+        }
     }
     report(state, target);
 }
@@ -185,9 +140,14 @@ void printMinimal(benchmark::State& state, const std::string& target) {
 // The same writer on a thread of its own, as the job writes: the system
 // makes every write of a process with two threads dearer.
 void printMinimalOnThread(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
     for (auto _ : state) {
-        std::thread writer([&] { writeMinimal(state, target); });
+        bool written = false;
+        std::thread writer([&] { written = writeMinimally(calls, target); });
         writer.join();
+        if (!written) {
+            state.SkipWithError("write failed");
+        }
     }
     report(state, target);
 }
@@ -200,8 +160,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
             ->Unit(benchmark::kMillisecond);
         std::string job = std::string("Print4MiBThroughJob/") + figure;
-        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((job + "/minimal_writer").c_str(), printMinimal, target)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((job + "/minimal_writer_on_thread").c_str(), printMinimalOnThread, target)
