@@ -100,7 +100,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TForm1::runMenuCommand(UINT command) {
-    if (!isEnabled(command)) {
+    // While a printer command runs, its progress window keeps the menu out
+    // of reach; a command posted from elsewhere meanwhile is not run
+    // inside it, over the same port.
+    if (!isEnabled(command) || progress_) {
         return;
     }
     switch (command) {
