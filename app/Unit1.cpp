@@ -7,21 +7,29 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
-#include "documents/DocumentFile.h"
+#include "documents/DocumentFormat.h"
+#include "documents/RecoveryFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/ServiceCommands.h"
+#include "settings/ApplyLayout.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReader.h"
+#include "text/DisplayColumns.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <utility>
@@ -36,10 +44,25 @@ PrinterPort printerPort{lpt1Device(settings)};
 
 void bindPrinterPort() { printerPort = PrinterPort(lpt1Device(settings)); }
 
+// Where the file dialogs start when there is no current document: the
+// desktop's documents folder (XDG's user folders), else home.
+UserFolders userFolders() {
+    return {fileSystemName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            fileSystemName(QDir::homePath())};
+}
+
+double advanceOf(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return QFontMetricsF(font).horizontalAdvance(u'x');
+}
+
 }  // namespace
 
 TForm1::TForm1(DialogHooks dialogs)
-    : Memo1(new MemoEditor), dialogs_(std::move(dialogs)), shell_(*this, *Memo1, dialogs_) {
+    : Memo1(new MemoEditor),
+      dialogs_(std::move(dialogs)),
+      shell_(*this, *Memo1, dialogs_),
+      fontPixels_(DesignedFontPixels) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFont(formFont());
@@ -49,13 +72,22 @@ TForm1::TForm1(DialogHooks dialogs)
     setCentralWidget(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setParent(client);
-    Memo1->setGeometry(0, 0, 570, 273);
+    Memo1->setGeometry(0, 0, 570, DesignedEditorHeight);
     Memo1->setErrorBox(dialogs_.errorBox);
     Memo1->setFocus();
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+        QMenu* menu = editorContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Memo1->viewport()->mapToGlobal(place));
+    });
     createMenu();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endSession, Qt::DirectConnection);
 
     runCommand(&TForm1::FormCreate);
+    designedEditorWidth_ = Memo1->width();
     markUnchanged();
+    QMetaObject::invokeMethod(this, &TForm1::offerRecoveredText, Qt::QueuedConnection);
 }
 
 void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
@@ -64,8 +96,11 @@ void TForm1::createMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File1 = addMenu("File1", "File");
     Open1 = addEntry(File1, "Open1", "Open", &TForm1::Open1Click);
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = addEntry(File1, "Save1", "Save", &TForm1::Save1Click);
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
     condensed1 = addEntry(Characters1, "condensed1", "condensed", &TForm1::condensed1Click);
@@ -84,9 +119,29 @@ void TForm1::createMenu() {
     About1 = addEntry(Help1, "About1", "About", &TForm1::About1Click);
 
     // The disabled TEST menu still claims its keys, in the editor too.
-    auto* blocker = new ShortcutBlocker({N11->shortcut(), N21->shortcut()}, this);
+    blockedKeys_ = {N11->shortcut(), N21->shortcut()};
+    auto* blocker = new ShortcutBlocker(blockedKeys_, this);
     installEventFilter(blocker);
     Memo1->installEventFilter(blocker);
+
+    // Keys of their own, no menu entries: the menu is as designed.
+    addZoomKeys("ZoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    addZoomKeys("ZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    addZoomKeys("ZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+void TForm1::addZoomKeys(const char* name, QList<QKeySequence> keys, int step) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, step] { zoom(step); });
+    addAction(action);
+}
+
+QMenu* TForm1::editorContextMenu() {
+    QMenu* menu = Memo1->createStandardContextMenu();
+    withoutShortcuts(*menu, blockedKeys_);
+    return menu;
 }
 
 QMenu* TForm1::addMenu(const char* name, const char* caption) {
@@ -117,11 +172,14 @@ void TForm1::showError(const std::exception& error) {
 
 void TForm1::markUnchanged() { Memo1->document()->setModified(false); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    bool leave = mayClose(
+bool TForm1::mayLeaveText() {
+    return mayClose(
         Memo1->document()->isModified(), [this] { return dialogs_.closeQuestion(this); },
         [this] { return savedBeforeClosing(); });
-    if (leave) {
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (mayLeaveText()) {
         event->accept();
     } else {
         event->ignore();
@@ -134,6 +192,83 @@ bool TForm1::savedBeforeClosing() {
     } catch (const std::exception& error) {
         showError(error);
         return false;
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Memo1->resize(Memo1->width(), editorHeightFor(height()));
+}
+
+void TForm1::endSession(QSessionManager& session) {
+    if (!Memo1->document()->isModified()) {
+        return;
+    }
+    const bool mayAsk = session.allowsInteraction();
+    if (!commitData(mayAsk)) {
+        session.cancel();
+    }
+    if (mayAsk) {
+        session.release();
+    }
+}
+
+bool TForm1::commitData(bool mayAsk) {
+    if (mayAsk) {
+        if (!mayLeaveText()) {
+            return false;
+        }
+        // Answered once: the close that ends the session asks no more.
+        markUnchanged();
+        return true;
+    }
+    try {
+        keepForRecovery(documentBytes(Memo1->lines()));
+        markUnchanged();
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+    return true;
+}
+
+void TForm1::offerRecoveredText() {
+    try {
+        if (auto text = recoverText([this] { return dialogs_.recoveryQuestion(this); })) {
+            Memo1->setLines(editorLines(*text));
+            current_ = {};
+            // Changed, so that closing asks where to keep it.
+            Memo1->document()->setModified(true);
+        }
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
+void TForm1::zoom(int step) {
+    fontPixels_ = step == 0 ? DesignedFontPixels : zoomedFontPixels(fontPixels_, step);
+    fitZoom();
+}
+
+void TForm1::fitZoom() {
+    QFont font = Memo1->font();
+    font.setPixelSize(fontPixels_);
+    Memo1->setFont(font);
+    int width = designedEditorWidth_;
+    if (fontPixels_ != DesignedFontPixels) {
+        // The frame and the document's margins keep their size.
+        const int chrome = 2 * Memo1->frameWidth() + 2 * qRound(Memo1->document()->documentMargin());
+        width = chrome + zoomedWidth(std::max(designedEditorWidth_ - chrome, 0), advanceOf(font, DesignedFontPixels),
+                                     advanceOf(font, fontPixels_));
+    }
+    shell_.setEditorWidth(std::min(width, WidestWindow - WindowMargin));
+    shell_.setWindowWidth(std::min(shell_.editorWidth() + WindowMargin, WidestWindow));
+}
+
+void TForm1::layOutForPitch() {
+    designedEditorWidth_ = Memo1->width();
+    wrapForPitch();
+    if (fontPixels_ != DesignedFontPixels) {
+        fitZoom();
     }
 }
 
@@ -155,24 +290,39 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Open1Click() {
-    QString name = dialogs_.openDialog(this, openDialogName_);
+    if (!mayLeaveText()) {
+        return;
+    }
+    const QString name = dialogs_.openDialog(this, dialogName(openDialogStart(current_, userFolders()).folder));
     if (name.isEmpty()) {
         return;
     }
-    openDialogName_ = name;
-    Memo1->setLines(editorLines(readDocumentFile(fileSystemName(name))));
+    const std::filesystem::path file = fileSystemName(name);
+    DocumentText text = openDocument(file);
+    Memo1->setLines(editorLines(text.bytes));
+    current_ = {file, text.format};
     markUnchanged();
 }
 
 void TForm1::Save1Click() { saveDocument(); }
 
 bool TForm1::saveDocument() {
-    QString name = dialogs_.saveDialog(this, saveDialogName_);
-    if (name.isEmpty()) {
+    const auto dialog = [this](const DialogStart& start) -> std::optional<std::filesystem::path> {
+        const QString name = dialogs_.saveDialog(this, dialogName(start.folder), dialogName(start.name));
+        if (name.isEmpty()) {
+            return std::nullopt;
+        }
+        return fileSystemName(name);
+    };
+    const auto replace = [this](const std::filesystem::path& file) {
+        return dialogs_.replaceQuestion(this, QString::fromStdU16String(replaceQuestionText(file)));
+    };
+    const std::optional<std::filesystem::path> file = chooseSaveName(current_, userFolders(), dialog, replace);
+    if (!file) {
         return false;
     }
-    saveDialogName_ = name;
-    writeDocumentFile(fileSystemName(name), documentBytes(Memo1->lines()));
+    morvanta::saveDocument(*file, documentBytes(Memo1->lines()), current_.format);
+    current_.name = *file;
     markUnchanged();
     return true;
 }
@@ -181,12 +331,12 @@ void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout,
 
 void TForm1::normal1Click() {
     selectPitch(Pitch::normal, printerPort, condensed, settings.layout, shell_);
-    wrapForPitch();
+    layOutForPitch();
 }
 
 void TForm1::condensed1Click() {
     selectPitch(Pitch::condensed, printerPort, condensed, settings.layout, shell_);
-    wrapForPitch();
+    layOutForPitch();
 }
 
 void TForm1::polish1Click() { sendDownloadTest(printerPort); }

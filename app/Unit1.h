@@ -2,13 +2,17 @@
 
 #include "app/DialogHooks.h"
 #include "app/FormShell.h"
+#include "documents/CurrentDocument.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 
 #include <exception>
 
 class QAction;
 class QMenu;
+class QSessionManager;
 
 namespace morvanta {
 
@@ -37,6 +41,21 @@ public:
     void N11Click();
     void About1Click();
 
+    // The end of the desktop session: a changed text is asked about as on
+    // closing where the session lets the program ask, and kept in the
+    // recovery file where it does not. Whether the session may end.
+    bool commitData(bool mayAsk);
+    // Offers back a text kept when the last session ended; runs once the
+    // message loop does.
+    void offerRecoveredText();
+    // The editor's context menu, without the shortcuts that the window
+    // gives another job.
+    QMenu* editorContextMenu();
+    // Ctrl+plus, Ctrl+minus and Ctrl+0: the editor's font a pixel larger,
+    // smaller or as designed, its width following so no line changes.
+    void zoom(int step);
+    int editorFontPixels() const { return fontPixels_; }
+
     MemoEditor* Memo1;
     QMenu* File1;
     QAction* Open1;
@@ -56,24 +75,37 @@ protected:
     // A text changed since it was last opened or saved is asked about
     // first; the window closes only once it is saved or given up.
     void closeEvent(QCloseEvent* event) override;
+    // The editor's height follows the window's; its width stays the
+    // printer's line.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createMenu();
     QMenu* addMenu(const char* name, const char* caption);
     QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+    void addZoomKeys(const char* name, QList<QKeySequence> keys, int step);
+    void endSession(QSessionManager& session);
+    // Asks the close question about a changed text; whether it may go.
+    bool mayLeaveText();
     void runCommand(void (TForm1::*command)());
     void showError(const std::exception& error);
     // Whether the text is now in the file the user chose.
     bool saveDocument();
     bool savedBeforeClosing();
     void markUnchanged();
+    // After the layout rule set the editor's width for the pitch.
+    void layOutForPitch();
     void wrapForPitch();
+    void fitZoom();
 
     DialogHooks dialogs_;
     FormShell shell_;
     TForm2* about_ = nullptr;
-    QString openDialogName_;
-    QString saveDialogName_;
+    CurrentDocument current_;
+    // The editor's width at the designed font size, as the layout set it.
+    int designedEditorWidth_ = 0;
+    int fontPixels_;
+    QList<QKeySequence> blockedKeys_;
 };
 
 }  // namespace morvanta

@@ -6,7 +6,6 @@
 #include <string>
 
 namespace morvanta {
-namespace {
 
 #ifdef _WIN32
 // The system's names are UTF-16 already, so every one comes back as it is,
@@ -25,6 +24,8 @@ std::u16string shownName(const std::filesystem::path& name) {
     }
 }
 #endif
+
+namespace {
 
 DocumentError aboutFile(std::u16string message, const std::filesystem::path& name) {
     return DocumentError(message + shownName(name));

@@ -17,6 +17,9 @@ public:
 DocumentError cannotOpenFile(const std::filesystem::path& name);
 DocumentError cannotCreateFile(const std::filesystem::path& name);
 
+// A file's name as the user reads it, even one the system cannot convert.
+std::u16string shownName(const std::filesystem::path& name);
+
 // "Text exceeds memo capacity".
 DocumentError textExceedsCapacity();
 

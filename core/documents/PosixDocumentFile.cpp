@@ -284,10 +284,10 @@ bool replaceWhole(const fs::path& name, const struct stat& old, std::string_view
 std::string readDocumentFile(const fs::path& name) {
     Descriptor file = openName(name, O_RDONLY);
     std::string bytes;
-    if (!file || !readUpTo(file.get(), MemoCapacity + 1, bytes)) {
+    if (!file || !readUpTo(file.get(), DocumentFileLimit + 1, bytes)) {
         throw cannotOpenFile(name);
     }
-    if (bytes.size() > MemoCapacity) {
+    if (bytes.size() > DocumentFileLimit) {
         throw textExceedsCapacity();
     }
     return bytes;

@@ -106,16 +106,6 @@ TEST_F(DocumentCommandTest, CancelledDialogsDoNothing) {
               1);  // the settings file alone
 }
 
-TEST_F(DocumentCommandTest, EachDialogStartsAtTheNameLastChosenInIt) {
-    writeFile(dir.file("a.txt"), "a");
-    openFile(dir.file("a.txt"));
-    openFile(dir.file("a.txt"));
-    saveFile(dir.file("b.txt"));
-    saveFile(dir.file("b.txt"));
-    EXPECT_EQ(dialogs.openStartNames, std::vector<QString>({"", qName(dir.file("a.txt"))}));
-    EXPECT_EQ(dialogs.saveStartNames, std::vector<QString>({"", qName(dir.file("b.txt"))}));
-}
-
 TEST_F(DocumentCommandTest, FailedSaveIsShownAndLeavesTheOldFileAndTheText) {
     writeFile(dir.file("doc.txt"), "previous version");
     const QString text = QStringLiteral("text that is larger than the limit ").repeated(8 * 1024);
