@@ -67,6 +67,33 @@ void MemoEditor::wrapAtColumns(int columns) {
     displayLines_.reset();
 }
 
+void MemoEditor::setFontPixelSize(int pixels) {
+    const int columns = columnsAtWidth(width());
+    // Every zoom scales the same width, so that zooming back restores it
+    // to the pixel; a width set since then is the new one to scale.
+    if (!unzoomed_ || width() != zoomedWidth_) {
+        unzoomed_ = Unzoomed{width(), layout_->advance()};
+    }
+    QFont zoomed = font();
+    zoomed.setPixelSize(pixels);
+    setFont(zoomed);
+    // The frame and the margins keep their size, the text area follows the
+    // advance, and rounding to whole pixels must neither win nor lose a
+    // column.
+    const qreal area = textAreaWidth(unzoomed_->width);
+    int width = static_cast<int>(std::lround(unzoomed_->width - area + area * layout_->advance() / unzoomed_->advance));
+    while (width > 0 && columnsAtWidth(width) > columns) {
+        --width;
+    }
+    while (columnsAtWidth(width) < columns) {
+        ++width;
+    }
+    zoomedWidth_ = width;
+    resize(width, height());
+}
+
+int MemoEditor::fontPixelSize() const { return font().pixelSize(); }
+
 void MemoEditor::setErrorBox(std::function<void(QWidget*, const QString&)> errorBox) {
     errorBox_ = std::move(errorBox);
 }
@@ -211,6 +238,12 @@ QMimeData* MemoEditor::createMimeDataFromSelection() const {
     selection->setText(cp1250::plainText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n')));
     return selection;
 }
+
+qreal MemoEditor::textAreaWidth(int width) const {
+    return width - 2 * frameWidth() - 2 * document()->documentMargin();
+}
+
+int MemoEditor::columnsAtWidth(int width) const { return layout_->columnsFor(textAreaWidth(width)); }
 
 bool MemoEditor::fits(const QString& text) {
     const QTextDocument& memo = *document();

@@ -24,6 +24,13 @@ public:
     // words where it can and inside a word longer than the line.
     void wrapAtColumns(int columns);
 
+    // The font `pixels` high, the editor as much wider or narrower as the
+    // font's advance, so that every screen line keeps its characters; the
+    // window makes room for the new width. Any height does: the view
+    // scrolls.
+    void setFontPixelSize(int pixels);
+    int fontPixelSize() const;
+
     // Where a refused typing or paste is told.
     void setErrorBox(std::function<void(QWidget*, const QString&)> errorBox);
 
@@ -52,10 +59,22 @@ private:
     // Whether `text`, in the editor's form, fits in place of the selection;
     // if not, says so.
     bool fits(const QString& text);
+    // The text's room, and the columns of a line, with the whole editor
+    // `width` pixels wide.
+    qreal textAreaWidth(int width) const;
+    int columnsAtWidth(int width) const;
 
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
     mutable std::optional<QStringList> displayLines_;
+    // The width and the advance that zooming scales from, and the width it
+    // gave last.
+    struct Unzoomed {
+        int width;
+        qreal advance;
+    };
+    std::optional<Unzoomed> unzoomed_;
+    int zoomedWidth_ = -1;
     // The column that a run of moves up and down keeps to.
     std::optional<int> column_;
 };

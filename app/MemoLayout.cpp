@@ -62,19 +62,23 @@ void MemoLayout::setPrinterColumns(std::optional<int> columns) {
 
 int MemoLayout::columns() const { return columns_; }
 
+int MemoLayout::columnsFor(qreal textAreaWidth) const {
+    return wrapColumns(printerColumns_.value_or(std::numeric_limits<std::int32_t>::max()), textAreaWidth, advance_);
+}
+
+qreal MemoLayout::advance() const { return advance_; }
+
 bool MemoLayout::isLong(const QTextBlock& block) const { return block.length() > LongBlockLength; }
 
 void MemoLayout::measureFont() {
     const QFontMetricsF metrics(document()->defaultFont());
     advance_ = std::max<qreal>(metrics.horizontalAdvance(u'x'), 1);
     lineHeight_ = std::max<qreal>(std::ceil(metrics.height()), 1);
-    const qreal width = document()->pageSize().width() - 2 * margin();
-    columns_ = wrapColumns(printerColumns_.value_or(std::numeric_limits<std::int32_t>::max()), width, advance_);
+    columns_ = columnsFor(document()->pageSize().width() - 2 * margin());
 }
 
 void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     Q_UNUSED(charsRemoved);
-    const int before = screenLineCount();
     const bool whole = from == 0 && charsAdded >= document()->characterCount();
     if (whole) {
         // A new font, page width or column count.
@@ -82,7 +86,8 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     }
     longBlock_ = {};
     countLines(document()->findBlock(from), from + charsAdded);
-    if (screenLineCount() != before || whole) {
+    if (screenLineCount() != lineCount_ || whole) {
+        lineCount_ = screenLineCount();
         emit documentSizeChanged(documentSize());
     }
     emit update();

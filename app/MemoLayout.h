@@ -25,6 +25,9 @@ public:
     // without a count, as many as the page shows.
     void setPrinterColumns(std::optional<int> columns);
     int columns() const;
+    // The columns a line would hold in `textAreaWidth` pixels.
+    int columnsFor(qreal textAreaWidth) const;
+    qreal advance() const;
 
     // A block too long for the text engine to analyse whole while the user
     // waits: its screen lines are laid out one by one as they are drawn, and
@@ -77,6 +80,9 @@ private:
     int columns_ = 0;
     qreal advance_ = 1;
     qreal lineHeight_ = 1;
+    // The screen lines the view last heard of: by the time the layout hears
+    // of a change, the document already counts a new block's line.
+    int lineCount_ = 0;
     // The long block last drawn or moved in, kept until the text changes.
     mutable BlockLines longBlock_;
     mutable BlockLines shortBlock_;

@@ -1,5 +1,6 @@
 #include "app/DocumentText.h"
 #include "app/MemoEditor.h"
+#include "app/MemoLayout.h"
 #include "app/support/Typing.h"
 #include "support/Bytes.h"
 
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace morvanta {
 namespace {
@@ -204,6 +207,98 @@ TEST_F(MemoEditorTest, CopiedTextKeepsNoBreakSpaces) {
     memo.selectAll();
     memo.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("a\u00A0b\nc"));
+}
+
+// The editor zoomed keeps its screen lines: its width follows the font's
+// advance, whether the printer's columns or the editor's own width bound
+// the lines.
+TEST_F(MemoEditorTest, ZoomKeepsEveryScreenLine) {
+    memo.show();
+    for (int pixelsPerCharacter : {7, 5}) {
+        memo.setFontPixelSize(11);
+        memo.resize(81 * pixelsPerCharacter, 273);
+        memo.wrapAtColumns(80);
+        memo.setPlainText(paragraph(300) + "\n\t" + QString(200, u'x'));
+        const QStringList designed = memo.displayLines();
+        const int designedWidth = memo.width();
+        const qreal designedAdvance = QFontMetricsF(memo.font()).horizontalAdvance(u'x');
+        for (int pixels : {22, 8, 15, 11}) {
+            memo.setFontPixelSize(pixels);
+            QApplication::processEvents();
+            EXPECT_EQ(memo.fontPixelSize(), pixels);
+            EXPECT_EQ(memo.displayLines(), designed) << pixelsPerCharacter << " " << pixels;
+            const qreal ratio = QFontMetricsF(memo.font()).horizontalAdvance(u'x') / designedAdvance;
+            EXPECT_NEAR(memo.viewport()->width(), (designedWidth - 2) * ratio, 2 + 2 * 4 * std::abs(ratio - 1))
+                << pixels;
+        }
+        EXPECT_EQ(memo.width(), designedWidth);
+    }
+}
+
+// Wherever an edit leaves the cursor, its line is on screen, and the view
+// scrolls over the whole document.
+class MemoScrollTest : public MemoEditorTest {
+protected:
+    void SetUp() override {
+        MemoEditorTest::SetUp();
+        memo.wrapAtColumns(80);
+        memo.show();
+    }
+
+    void expectCursorInView(const std::string& what) {
+        const auto& layout = static_cast<const MemoLayout&>(*memo.document()->documentLayout());
+        const QScrollBar& bar = *memo.verticalScrollBar();
+        const QRectF cursor = layout.cursorRect(memo.textCursor().position()).translated(0, -bar.value());
+        EXPECT_GE(cursor.top(), 0) << what;
+        EXPECT_LE(cursor.bottom(), memo.viewport()->height()) << what;
+        EXPECT_GE(bar.maximum(), layout.documentSize().height() - memo.viewport()->height() - 1) << what;
+    }
+};
+
+TEST_F(MemoScrollTest, TheCursorLineStaysInViewAfterEveryEdit) {
+    const QString longParagraph = QString(20000, u'x');
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"short lines", [&] { test::typeInto(&memo, "ab\n"); }},
+        {"a wrapping paragraph", [&] { test::typeInto(&memo, paragraph(12) + ' '); }},
+        {"pasted lines",
+         [&] {
+             QApplication::clipboard()->setText("one\ntwo\nthree\n");
+             memo.paste();
+         }},
+        {"lines after a long paragraph",
+         [&] {
+             if (memo.document()->isEmpty()) {
+                 memo.setPlainText(longParagraph);
+                 memo.moveCursor(QTextCursor::End);
+             }
+             test::typeInto(&memo, "\nab");
+         }},
+        {"Backspace at the end", [&] { QTest::keyClick(&memo, Qt::Key_Backspace); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        memo.clear();
+        test::typeInto(&memo, QString(30, u'\n'));
+        for (int i = 0; i < 40; ++i) {
+            edit();
+            expectCursorInView(what + (" " + std::to_string(i)));
+        }
+    }
+}
+
+TEST_F(MemoScrollTest, UndoBringsItsEditIntoView) {
+    test::typeInto(&memo, "first");
+    memo.moveCursor(QTextCursor::End);
+    test::typeInto(&memo, QString(60, u'\n'));
+    memo.moveCursor(QTextCursor::Start);
+    test::typeInto(&memo, "x");
+    memo.moveCursor(QTextCursor::End);
+    expectCursorInView("at the end");
+    memo.undo();
+    EXPECT_EQ(memo.lines().constFirst(), "first");
+    expectCursorInView("after the undo");
 }
 
 }  // namespace

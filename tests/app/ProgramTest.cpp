@@ -1,5 +1,6 @@
 #include "app/support/ChildProcess.h"
 #include "app/support/TitleBarClose.h"
+#include "app/support/WindowPixels.h"
 #include "app/support/XvfbDisplay.h"
 #include "support/TempDir.h"
 
@@ -220,6 +221,23 @@ TEST_F(ProgramTest, UntouchedTextClosesAtOnce) {
     start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
     closeByTitleBar(window);
     EXPECT_EQ(program->waitForExit(20s), 0);
+}
+
+// Read from the screen: the text typed last is drawn wherever the view
+// has to scroll to show it.
+TEST_F(ProgramTest, TypingPastTheBottomScrollsTheTypedLineIntoView) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    std::vector<std::string> keys = {"key", "--delay", "20"};
+    for (int i = 1; i < 40; ++i) {
+        keys.insert(keys.end(), {"a", "b", "Return"});
+    }
+    xdotool(keys);
+    // Only the 40th line reaches past its second column.
+    type("ab" + std::string(30, 'W'));
+    // From the tenth column on, below the menu bar.
+    const auto lastLineInk = [&] { return WindowPixels(window).inkIn(75, 30, 230, 400); };
+    EXPECT_TRUE(eventually([&] { return lastLineInk() > 100; })) << "ink where the 40th line is: " << lastLineInk();
 }
 
 TEST_F(ProgramTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
