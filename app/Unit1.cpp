@@ -18,14 +18,12 @@
 #include "settings/ApplyLayout.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReader.h"
-#include "text/DisplayColumns.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
@@ -51,18 +49,12 @@ UserFolders userFolders() {
             fileSystemName(QDir::homePath())};
 }
 
-double advanceOf(QFont font, int pixels) {
-    font.setPixelSize(pixels);
-    return QFontMetricsF(font).horizontalAdvance(u'x');
-}
-
 }  // namespace
 
 TForm1::TForm1(DialogHooks dialogs)
     : Memo1(new MemoEditor),
       dialogs_(std::move(dialogs)),
-      shell_(*this, *Memo1, dialogs_),
-      fontPixels_(DesignedFontPixels) {
+      shell_(*this, *Memo1, dialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFont(formFont());
@@ -85,7 +77,6 @@ TForm1::TForm1(DialogHooks dialogs)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endSession, Qt::DirectConnection);
 
     runCommand(&TForm1::FormCreate);
-    designedEditorWidth_ = Memo1->width();
     markUnchanged();
     QMetaObject::invokeMethod(this, &TForm1::offerRecoveredText, Qt::QueuedConnection);
 }
@@ -245,31 +236,28 @@ void TForm1::offerRecoveredText() {
 }
 
 void TForm1::zoom(int step) {
-    fontPixels_ = step == 0 ? DesignedFontPixels : zoomedFontPixels(fontPixels_, step);
-    fitZoom();
+    const int pixels = step == 0 ? DesignedFontPixels : zoomedFontPixels(Memo1->fontPixelSize(), step);
+    Memo1->setFontPixelSize(pixels);
+    fitWindowToEditor();
 }
 
-void TForm1::fitZoom() {
-    QFont font = Memo1->font();
-    font.setPixelSize(fontPixels_);
-    Memo1->setFont(font);
-    int width = designedEditorWidth_;
-    if (fontPixels_ != DesignedFontPixels) {
-        // The frame and the document's margins keep their size.
-        const int chrome = 2 * Memo1->frameWidth() + 2 * qRound(Memo1->document()->documentMargin());
-        width = chrome + zoomedWidth(std::max(designedEditorWidth_ - chrome, 0), advanceOf(font, DesignedFontPixels),
-                                     advanceOf(font, fontPixels_));
-    }
-    shell_.setEditorWidth(std::min(width, WidestWindow - WindowMargin));
+void TForm1::fitWindowToEditor() {
     shell_.setWindowWidth(std::min(shell_.editorWidth() + WindowMargin, WidestWindow));
 }
 
-void TForm1::layOutForPitch() {
-    designedEditorWidth_ = Memo1->width();
-    wrapForPitch();
-    if (fontPixels_ != DesignedFontPixels) {
-        fitZoom();
+void TForm1::choosePitch(Pitch pitch) {
+    // The layout rule gives the width at the designed font size; the zoom
+    // then scales that.
+    const int pixels = Memo1->fontPixelSize();
+    Memo1->setFontPixelSize(DesignedFontPixels);
+    try {
+        selectPitch(pitch, printerPort, condensed, settings.layout, shell_);
+        wrapForPitch();
+    } catch (...) {
+        zoom(pixels - DesignedFontPixels);
+        throw;
     }
+    zoom(pixels - DesignedFontPixels);
 }
 
 void TForm1::wrapForPitch() { Memo1->wrapAtColumns(condensed ? settings.layout.col_cn : settings.layout.col_nr); }
@@ -329,15 +317,9 @@ bool TForm1::saveDocument() {
 
 void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout, condensed); }
 
-void TForm1::normal1Click() {
-    selectPitch(Pitch::normal, printerPort, condensed, settings.layout, shell_);
-    layOutForPitch();
-}
+void TForm1::normal1Click() { choosePitch(Pitch::normal); }
 
-void TForm1::condensed1Click() {
-    selectPitch(Pitch::condensed, printerPort, condensed, settings.layout, shell_);
-    layOutForPitch();
-}
+void TForm1::condensed1Click() { choosePitch(Pitch::condensed); }
 
 void TForm1::polish1Click() { sendDownloadTest(printerPort); }
 

@@ -3,6 +3,7 @@
 #include "app/DialogHooks.h"
 #include "app/FormShell.h"
 #include "documents/CurrentDocument.h"
+#include "settings/LayoutSettings.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -54,7 +55,6 @@ public:
     // Ctrl+plus, Ctrl+minus and Ctrl+0: the editor's font a pixel larger,
     // smaller or as designed, its width following so no line changes.
     void zoom(int step);
-    int editorFontPixels() const { return fontPixels_; }
 
     MemoEditor* Memo1;
     QMenu* File1;
@@ -93,18 +93,14 @@ private:
     bool saveDocument();
     bool savedBeforeClosing();
     void markUnchanged();
-    // After the layout rule set the editor's width for the pitch.
-    void layOutForPitch();
+    void choosePitch(Pitch pitch);
     void wrapForPitch();
-    void fitZoom();
+    void fitWindowToEditor();
 
     DialogHooks dialogs_;
     FormShell shell_;
     TForm2* about_ = nullptr;
     CurrentDocument current_;
-    // The editor's width at the designed font size, as the layout set it.
-    int designedEditorWidth_ = 0;
-    int fontPixels_;
     QList<QKeySequence> blockedKeys_;
 };
 
