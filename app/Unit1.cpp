@@ -195,6 +195,8 @@ void TForm1::endSession(QSessionManager& session) {
     if (!Memo1->document()->isModified()) {
         return;
     }
+    // Asking the session whether the program may ask makes it wait, so it
+    // is asked only about a changed text.
     const bool mayAsk = session.allowsInteraction();
     if (!commitData(mayAsk)) {
         session.cancel();
@@ -205,6 +207,9 @@ void TForm1::endSession(QSessionManager& session) {
 }
 
 bool TForm1::commitData(bool mayAsk) {
+    if (!Memo1->document()->isModified()) {
+        return true;
+    }
     if (mayAsk) {
         if (!mayLeaveText()) {
             return false;
