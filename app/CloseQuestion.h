@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/CloseQuestion.h"
+#include "program/CloseQuestion.h"
 
 class QWidget;
 

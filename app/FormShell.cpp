@@ -1,10 +1,14 @@
 #include "app/FormShell.h"
 
 #include "app/Cp1250.h"
+#include "app/DocumentText.h"
+#include "app/FileName.h"
 #include "app/MemoEditor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMainWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -12,6 +16,14 @@ namespace morvanta {
 namespace {
 
 int widgetSize(std::int32_t pixels) { return std::clamp<std::int32_t>(pixels, 0, QWIDGETSIZE_MAX); }
+
+// The dialog's answer as the system names the file; an empty one is Cancel.
+std::optional<std::filesystem::path> chosenFile(const QString& name) {
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return fileSystemName(name);
+}
 
 }  // namespace
 
@@ -44,6 +56,39 @@ std::string FormShell::inputBox(const std::string& caption, const std::string& p
                                 const std::string& initialText) {
     return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),
                                             cp1250::toQString(initialText)));
+}
+
+std::string FormShell::documentBytes() const { return morvanta::documentBytes(memo_.lines()); }
+
+void FormShell::setDocumentBytes(std::string_view bytes) { memo_.setLines(editorLines(bytes)); }
+
+void FormShell::wrapAtColumns(std::int32_t columns) { memo_.wrapAtColumns(columns); }
+
+// The desktop's documents folder is XDG's (user-dirs.dirs), read afresh
+// each time, as the user may have moved it.
+UserFolders FormShell::userFolders() const {
+    return {fileSystemName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            fileSystemName(QDir::homePath())};
+}
+
+std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& folder) {
+    return chosenFile(dialogs_.openDialog(&window_, dialogName(folder)));
+}
+
+std::optional<std::filesystem::path> FormShell::chooseFileToSave(const DialogStart& start) {
+    return chosenFile(dialogs_.saveDialog(&window_, dialogName(start.folder), dialogName(start.name)));
+}
+
+CloseAnswer FormShell::askToSaveChanges() { return dialogs_.closeQuestion(&window_); }
+
+bool FormShell::askToReplace(const std::u16string& question) {
+    return dialogs_.replaceQuestion(&window_, QString::fromStdU16String(question));
+}
+
+bool FormShell::askToRecover() { return dialogs_.recoveryQuestion(&window_); }
+
+void FormShell::showError(const std::u16string& text) {
+    dialogs_.errorBox(&window_, QString::fromStdU16String(text));
 }
 
 }  // namespace morvanta

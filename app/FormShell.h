@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/DialogHooks.h"
-#include "printer/PrinterUi.h"
-#include "settings/AppShell.h"
+#include "program/MainWindow.h"
 
 class QMainWindow;
 
@@ -10,9 +9,9 @@ namespace morvanta {
 
 class MemoEditor;
 
-// The main window as the core sees it: its widths, its editor's display
-// lines and its dialogs, with the core's Windows-1250 texts converted here.
-class FormShell : public AppShell, public PrinterUi {
+// The main window as the program sees it: its widths, its editor and its
+// dialogs, with the core's Windows-1250 texts converted here.
+class FormShell : public MainWindow {
 public:
     FormShell(QMainWindow& window, MemoEditor& memo, const DialogHooks& dialogs);
 
@@ -27,6 +26,19 @@ public:
     PageAnswer askNextPage() override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& initialText) override;
+
+    std::string documentBytes() const override;
+    void setDocumentBytes(std::string_view bytes) override;
+    void wrapAtColumns(std::int32_t columns) override;
+
+    UserFolders userFolders() const override;
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const DialogStart& start) override;
+    CloseAnswer askToSaveChanges() override;
+    bool askToReplace(const std::u16string& question) override;
+    bool askToRecover() override;
+
+    void showError(const std::u16string& text) override;
 
 private:
     QMainWindow& window_;

@@ -1,60 +1,25 @@
 #include "app/Unit1.h"
 
-#include "app/CloseQuestion.h"
-#include "app/DocumentText.h"
-#include "app/FileName.h"
 #include "app/FormFont.h"
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
-#include "documents/DocumentFormat.h"
-#include "documents/RecoveryFile.h"
-#include "errors/Error.h"
-#include "printer/Lpt1.h"
-#include "printer/PitchCommands.h"
-#include "printer/PrintDocument.h"
-#include "printer/PrinterPort.h"
-#include "printer/ServiceCommands.h"
 #include "settings/ApplyLayout.h"
-#include "settings/Settings.h"
-#include "settings/SettingsReader.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
-#include <QStandardPaths>
-#include <QTextDocument>
 
 #include <utility>
 
 namespace morvanta {
-namespace {
-
-// The program's state, which lives as long as the program.
-Settings settings;
-bool condensed = false;
-PrinterPort printerPort{lpt1Device(settings)};
-
-void bindPrinterPort() { printerPort = PrinterPort(lpt1Device(settings)); }
-
-// Where the file dialogs start when there is no current document: the
-// desktop's documents folder (XDG's user folders), else home.
-UserFolders userFolders() {
-    return {fileSystemName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
-            fileSystemName(QDir::homePath())};
-}
-
-}  // namespace
 
 TForm1::TForm1(DialogHooks dialogs)
-    : Memo1(new MemoEditor),
-      dialogs_(std::move(dialogs)),
-      shell_(*this, *Memo1, dialogs_) {
+    : Memo1(new MemoEditor), dialogs_(std::move(dialogs)), shell_(*this, *Memo1, dialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFont(formFont());
@@ -76,9 +41,10 @@ TForm1::TForm1(DialogHooks dialogs)
     createMenu();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endSession, Qt::DirectConnection);
 
-    runCommand(&TForm1::FormCreate);
-    markUnchanged();
-    QMetaObject::invokeMethod(this, &TForm1::offerRecoveredText, Qt::QueuedConnection);
+    FormCreate();
+    // Once the message loop runs: a missing morvanta.ini ends the program
+    // before it.
+    QMetaObject::invokeMethod(this, [this] { program_.offerRecoveredText(); }, Qt::QueuedConnection);
 }
 
 void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
@@ -145,46 +111,11 @@ QMenu* TForm1::addMenu(const char* name, const char* caption) {
 QAction* TForm1::addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
     QAction* entry = menu->addAction(QString::fromLatin1(caption));
     entry->setObjectName(QString::fromLatin1(name));
-    connect(entry, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    connect(entry, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return entry;
 }
 
-void TForm1::runCommand(void (TForm1::*command)()) {
-    try {
-        (this->*command)();
-    } catch (const std::exception& error) {
-        showError(error);
-    }
-}
-
-void TForm1::showError(const std::exception& error) {
-    dialogs_.errorBox(this, QString::fromStdU16String(errorBoxText(error)));
-}
-
-void TForm1::markUnchanged() { Memo1->document()->setModified(false); }
-
-bool TForm1::mayLeaveText() {
-    return mayClose(
-        Memo1->document()->isModified(), [this] { return dialogs_.closeQuestion(this); },
-        [this] { return savedBeforeClosing(); });
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (mayLeaveText()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-bool TForm1::savedBeforeClosing() {
-    try {
-        return saveDocument();
-    } catch (const std::exception& error) {
-        showError(error);
-        return false;
-    }
-}
+void TForm1::closeEvent(QCloseEvent* event) { event->setAccepted(program_.mayClose()); }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -192,11 +123,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::endSession(QSessionManager& session) {
-    if (!Memo1->document()->isModified()) {
-        return;
-    }
     // Asking the session whether the program may ask makes it wait, so it
     // is asked only about a changed text.
+    if (!program_.textChanged()) {
+        return;
+    }
     const bool mayAsk = session.allowsInteraction();
     if (!commitData(mayAsk)) {
         session.cancel();
@@ -206,43 +137,10 @@ void TForm1::endSession(QSessionManager& session) {
     }
 }
 
-bool TForm1::commitData(bool mayAsk) {
-    if (!Memo1->document()->isModified()) {
-        return true;
-    }
-    if (mayAsk) {
-        if (!mayLeaveText()) {
-            return false;
-        }
-        // Answered once: the close that ends the session asks no more.
-        markUnchanged();
-        return true;
-    }
-    try {
-        keepForRecovery(documentBytes(Memo1->lines()));
-        markUnchanged();
-    } catch (const std::exception& error) {
-        showError(error);
-    }
-    return true;
-}
-
-void TForm1::offerRecoveredText() {
-    try {
-        if (auto text = recoverText([this] { return dialogs_.recoveryQuestion(this); })) {
-            Memo1->setLines(editorLines(*text));
-            current_ = {};
-            // Changed, so that closing asks where to keep it.
-            Memo1->document()->setModified(true);
-        }
-    } catch (const std::exception& error) {
-        showError(error);
-    }
-}
+bool TForm1::commitData(bool mayAsk) { return program_.endSession(mayAsk); }
 
 void TForm1::zoom(int step) {
-    const int pixels = step == 0 ? DesignedFontPixels : zoomedFontPixels(Memo1->fontPixelSize(), step);
-    Memo1->setFontPixelSize(pixels);
+    Memo1->setFontPixelSize(step == 0 ? DesignedFontPixels : zoomedFontPixels(Memo1->fontPixelSize(), step));
     fitWindowToEditor();
 }
 
@@ -250,85 +148,30 @@ void TForm1::fitWindowToEditor() {
     shell_.setWindowWidth(std::min(shell_.editorWidth() + WindowMargin, WidestWindow));
 }
 
+// The layout rule gives the width at the designed font size; the zoom then
+// scales that.
 void TForm1::choosePitch(Pitch pitch) {
-    // The layout rule gives the width at the designed font size; the zoom
-    // then scales that.
     const int pixels = Memo1->fontPixelSize();
     Memo1->setFontPixelSize(DesignedFontPixels);
-    try {
-        selectPitch(pitch, printerPort, condensed, settings.layout, shell_);
-        wrapForPitch();
-    } catch (...) {
-        zoom(pixels - DesignedFontPixels);
-        throw;
-    }
+    program_.choosePitch(pitch);
     zoom(pixels - DesignedFontPixels);
 }
 
-void TForm1::wrapForPitch() { Memo1->wrapAtColumns(condensed ? settings.layout.col_cn : settings.layout.col_nr); }
+void TForm1::FormCreate() { program_.start(); }
 
-void TForm1::FormCreate() {
-    // Every main window starts from no settings, as the program does.
-    settings = Settings{};
-    condensed = false;
-    try {
-        readSettings(settings, condensed, shell_);
-    } catch (...) {
-        // The port follows an "lpt1=" read before the line that failed.
-        bindPrinterPort();
-        throw;
-    }
-    bindPrinterPort();
-    wrapForPitch();
-}
+void TForm1::Open1Click() { program_.open(); }
 
-void TForm1::Open1Click() {
-    if (!mayLeaveText()) {
-        return;
-    }
-    const QString name = dialogs_.openDialog(this, dialogName(openDialogStart(current_, userFolders()).folder));
-    if (name.isEmpty()) {
-        return;
-    }
-    const std::filesystem::path file = fileSystemName(name);
-    DocumentText text = openDocument(file);
-    Memo1->setLines(editorLines(text.bytes));
-    current_ = {file, text.format};
-    markUnchanged();
-}
+void TForm1::Save1Click() { program_.save(); }
 
-void TForm1::Save1Click() { saveDocument(); }
-
-bool TForm1::saveDocument() {
-    const auto dialog = [this](const DialogStart& start) -> std::optional<std::filesystem::path> {
-        const QString name = dialogs_.saveDialog(this, dialogName(start.folder), dialogName(start.name));
-        if (name.isEmpty()) {
-            return std::nullopt;
-        }
-        return fileSystemName(name);
-    };
-    const auto replace = [this](const std::filesystem::path& file) {
-        return dialogs_.replaceQuestion(this, QString::fromStdU16String(replaceQuestionText(file)));
-    };
-    const std::optional<std::filesystem::path> file = chooseSaveName(current_, userFolders(), dialog, replace);
-    if (!file) {
-        return false;
-    }
-    morvanta::saveDocument(*file, documentBytes(Memo1->lines()), current_.format);
-    current_.name = *file;
-    markUnchanged();
-    return true;
-}
-
-void TForm1::Print1Click() { printDocument(printerPort, shell_, settings.layout, condensed); }
+void TForm1::Print1Click() { program_.print(); }
 
 void TForm1::normal1Click() { choosePitch(Pitch::normal); }
 
 void TForm1::condensed1Click() { choosePitch(Pitch::condensed); }
 
-void TForm1::polish1Click() { sendDownloadTest(printerPort); }
+void TForm1::polish1Click() { program_.sendDownloadTest(); }
 
-void TForm1::N11Click() { sendOneByte(printerPort, shell_); }
+void TForm1::N11Click() { program_.sendOneByte(); }
 
 void TForm1::About1Click() {
     if (about_) {

@@ -2,14 +2,11 @@
 
 #include "app/DialogHooks.h"
 #include "app/FormShell.h"
-#include "documents/CurrentDocument.h"
-#include "settings/LayoutSettings.h"
+#include "program/Program.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-
-#include <exception>
 
 class QAction;
 class QMenu;
@@ -21,8 +18,7 @@ class MemoEditor;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
-// menu that runs every command. An error that leaves a command is shown in
-// the error box, and the window goes on as it was.
+// menu whose every entry runs a command of the program.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -42,13 +38,9 @@ public:
     void N11Click();
     void About1Click();
 
-    // The end of the desktop session: a changed text is asked about as on
-    // closing where the session lets the program ask, and kept in the
-    // recovery file where it does not. Whether the session may end.
+    // The end of the desktop session (the program's endSession), as the
+    // session manager asks; whether the session may end.
     bool commitData(bool mayAsk);
-    // Offers back a text kept when the last session ended; runs once the
-    // message loop does.
-    void offerRecoveredText();
     // The editor's context menu, without the shortcuts that the window
     // gives another job.
     QMenu* editorContextMenu();
@@ -85,22 +77,13 @@ private:
     QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
     void addZoomKeys(const char* name, QList<QKeySequence> keys, int step);
     void endSession(QSessionManager& session);
-    // Asks the close question about a changed text; whether it may go.
-    bool mayLeaveText();
-    void runCommand(void (TForm1::*command)());
-    void showError(const std::exception& error);
-    // Whether the text is now in the file the user chose.
-    bool saveDocument();
-    bool savedBeforeClosing();
-    void markUnchanged();
     void choosePitch(Pitch pitch);
-    void wrapForPitch();
     void fitWindowToEditor();
 
     DialogHooks dialogs_;
     FormShell shell_;
+    Program program_{shell_};
     TForm2* about_ = nullptr;
-    CurrentDocument current_;
     QList<QKeySequence> blockedKeys_;
 };
 

@@ -1,11 +1,26 @@
 #include "win32/Application.h"
 
+#include <string>
+
 namespace morvanta::win32 {
 namespace {
 
 bool terminationRequested = false;
 
 }  // namespace
+
+std::filesystem::path programFolder() {
+    // The name is cut short, without an error, when the room is too small.
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length < name.size()) {
+            name.resize(length);
+            return std::filesystem::path(name).parent_path();
+        }
+        name.resize(name.size() * 2);
+    }
+}
 
 void requestTermination() {
     terminationRequested = true;

@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 namespace morvanta::win32 {
+
+// The folder the program's executable lies in.
+std::filesystem::path programFolder();
 
 // Ends the program once the message loop runs, without cutting short a
 // dialog that is open meanwhile.

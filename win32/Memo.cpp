@@ -157,12 +157,7 @@ void Memo::setDocumentBytes(std::string_view bytes) {
         throwOverCapacity();
     }
     SetWindowTextW(handle_, text.c_str());
-    markSaved();
 }
-
-bool Memo::modified() const { return SendMessageW(handle_, EM_GETMODIFY, 0, 0) != 0; }
-
-void Memo::markSaved() { SendMessageW(handle_, EM_SETMODIFY, FALSE, 0); }
 
 LRESULT CALLBACK Memo::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return memoOf(window)->handleMessage(message, wParam, lParam);

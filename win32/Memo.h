@@ -38,10 +38,6 @@ public:
     std::string documentBytes() const;
     void setDocumentBytes(std::string_view bytes);
 
-    // Whether the text changed since it was last set or saved.
-    bool modified() const;
-    void markSaved();
-
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);

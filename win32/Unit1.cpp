@@ -1,37 +1,19 @@
 #include "win32/Unit1.h"
 
 #include "win32/Application.h"
-#include "win32/CommandGuard.h"
 #include "win32/MainMenu.h"
 #include "win32/dialogs/DialogIds.h"
 #include "win32/dialogs/Dialogs.h"
 #include "win32/dialogs/Unit2.h"
 #include "win32/dialogs/WideText.h"
 
-#include "documents/DocumentFile.h"
-#include "printer/Lpt1.h"
-#include "printer/PitchCommands.h"
-#include "printer/PrintDocument.h"
-#include "printer/PrinterPort.h"
-#include "printer/ServiceCommands.h"
-#include "settings/Settings.h"
-#include "settings/SettingsReader.h"
-#include "text/CloseQuestion.h"
 #include "text/Cp1250.h"
 #include "ui/ProgramTexts.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace morvanta::win32 {
 namespace {
-
-// The program's state, which lives as long as the program.
-Settings settings;
-bool condensed = false;
-PrinterPort printerPort{lpt1Device(settings)};
-
-void bindPrinterPort() { printerPort = PrinterPort(lpt1Device(settings)); }
 
 constexpr wchar_t WindowClass[] = L"TForm1";
 constexpr RECT FormBounds = {58, 114, 58 + 581, 114 + 321};
@@ -56,14 +38,14 @@ std::string windows1250(const std::wstring& text) { return cp1250::encode(std::u
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : program_(*this, programFolder()) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerWindowClass(instance, &TForm1::windowProcedure);
     CreateWindowExW(0, WindowClass, wideText(ApplicationTitle).c_str(), WS_OVERLAPPEDWINDOW, FormBounds.left,
                     FormBounds.top, FormBounds.right - FormBounds.left, FormBounds.bottom - FormBounds.top, nullptr,
                     createMainMenu(), instance, this);
     Memo1 = std::make_unique<Memo>(handle_, MemoBounds);
-    runCommand(&TForm1::FormCreate);
+    FormCreate();
 }
 
 TForm1::~TForm1() {
@@ -101,14 +83,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_CLOSE:
-        if (mayClose()) {
+        if (program_.mayClose()) {
             DestroyWindow(handle_);
         }
         return 0;
     case WM_QUERYENDSESSION:
         // Windows is shutting down or the user logs off: the same question,
         // so that no typed text goes unasked.
-        return mayClose() ? TRUE : FALSE;
+        return program_.mayClose() ? TRUE : FALSE;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;
     }
@@ -120,85 +102,33 @@ void TForm1::runMenuCommand(UINT command) {
         return;
     }
     switch (command) {
-    case Open1Command: runCommand(&TForm1::Open1Click); break;
-    case Save1Command: runCommand(&TForm1::Save1Click); break;
-    case Print1Command: runCommand(&TForm1::Print1Click); break;
-    case normal1Command: runCommand(&TForm1::normal1Click); break;
-    case condensed1Command: runCommand(&TForm1::condensed1Click); break;
-    case polish1Command: runCommand(&TForm1::polish1Click); break;
-    case N11Command: runCommand(&TForm1::N11Click); break;
-    case About1Command: runCommand(&TForm1::About1Click); break;
+    case Open1Command: Open1Click(); break;
+    case Save1Command: Save1Click(); break;
+    case Print1Command: Print1Click(); break;
+    case normal1Command: normal1Click(); break;
+    case condensed1Command: condensed1Click(); break;
+    case polish1Command: polish1Click(); break;
+    case N11Command: N11Click(); break;
+    case About1Command: About1Click(); break;
     default: break;
     }
 }
 
-void TForm1::runCommand(void (TForm1::*command)()) {
-    runGuarded(handle_, [this, command] { (this->*command)(); });
-}
+void TForm1::FormCreate() { program_.start(); }
 
-bool TForm1::mayClose() {
-    return morvanta::mayClose(
-        Memo1->modified(), [this] { return askSaveChanges(handle_); },
-        [this] {
-            bool saved = false;
-            runGuarded(handle_, [&] { saved = save(); });
-            return saved;
-        });
-}
+void TForm1::Open1Click() { program_.open(); }
 
-void TForm1::wrapForPitch() { Memo1->wrapAtColumns(condensed ? settings.layout.col_cn : settings.layout.col_nr); }
+void TForm1::Save1Click() { program_.save(); }
 
-void TForm1::FormCreate() {
-    try {
-        readSettings(settings, condensed, *this);
-    } catch (...) {
-        // The port follows an "lpt1=" read before the line that failed.
-        bindPrinterPort();
-        wrapForPitch();
-        throw;
-    }
-    bindPrinterPort();
-    wrapForPitch();
-}
+void TForm1::Print1Click() { program_.print(); }
 
-void TForm1::Open1Click() {
-    const auto name = chooseFileToOpen(handle_, openDialogName_);
-    if (!name) {
-        return;
-    }
-    openDialogName_ = *name;
-    Memo1->setDocumentBytes(readDocumentFile(std::filesystem::path(*name)));
-}
+void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
 
-void TForm1::Save1Click() { save(); }
+void TForm1::condensed1Click() { program_.choosePitch(Pitch::condensed); }
 
-// Whether the text reached a file: the user may cancel.
-bool TForm1::save() {
-    const auto name = chooseFileToSave(handle_, saveDialogName_);
-    if (!name) {
-        return false;
-    }
-    saveDialogName_ = *name;
-    writeDocumentFile(std::filesystem::path(*name), Memo1->documentBytes());
-    Memo1->markSaved();
-    return true;
-}
+void TForm1::polish1Click() { program_.sendDownloadTest(); }
 
-void TForm1::Print1Click() { printDocument(printerPort, *this, settings.layout, condensed); }
-
-void TForm1::normal1Click() {
-    selectPitch(Pitch::normal, printerPort, condensed, settings.layout, *this);
-    wrapForPitch();
-}
-
-void TForm1::condensed1Click() {
-    selectPitch(Pitch::condensed, printerPort, condensed, settings.layout, *this);
-    wrapForPitch();
-}
-
-void TForm1::polish1Click() { sendDownloadTest(printerPort); }
-
-void TForm1::N11Click() { sendOneByte(printerPort, *this); }
+void TForm1::N11Click() { program_.sendOneByte(); }
 
 void TForm1::About1Click() {
     if (about_) {
@@ -230,5 +160,23 @@ PageAnswer TForm1::askNextPage() { return win32::askNextPage(handle_); }
 std::string TForm1::inputBox(const std::string& caption, const std::string& prompt, const std::string& initialText) {
     return windows1250(runInputBox(handle_, wideText(caption), wideText(prompt), wideText(initialText)));
 }
+
+std::string TForm1::documentBytes() const { return Memo1->documentBytes(); }
+
+void TForm1::setDocumentBytes(std::string_view bytes) { Memo1->setDocumentBytes(bytes); }
+
+void TForm1::wrapAtColumns(std::int32_t columns) { Memo1->wrapAtColumns(columns); }
+
+std::optional<std::filesystem::path> TForm1::chooseFileToOpen(const std::filesystem::path& startName) {
+    return win32::chooseFileToOpen(handle_, startName.wstring());
+}
+
+std::optional<std::filesystem::path> TForm1::chooseFileToSave(const std::filesystem::path& startName) {
+    return win32::chooseFileToSave(handle_, startName.wstring());
+}
+
+CloseAnswer TForm1::askToSaveChanges() { return askSaveChanges(handle_); }
+
+void TForm1::showError(const std::u16string& text) { showErrorBox(handle_, std::wstring(text.begin(), text.end())); }
 
 }  // namespace morvanta::win32

@@ -2,8 +2,8 @@
 
 #include "win32/Memo.h"
 
-#include "printer/PrinterUi.h"
-#include "settings/AppShell.h"
+#include "program/MainWindow.h"
+#include "program/Program.h"
 
 #include <windows.h>
 
@@ -15,10 +15,9 @@ namespace morvanta::win32 {
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
-// menu that runs every command. An error that leaves a command is shown in
-// the error box, and the window goes on as it was. The core reaches the
-// window as its shell and as the printer's user interface.
-class TForm1 : public AppShell, public PrinterUi {
+// menu whose every entry runs a command of the program, which reaches the
+// window as its MainWindow.
+class TForm1 : public MainWindow {
 public:
     // Reads the settings before the window is first shown.
     TForm1();
@@ -51,20 +50,25 @@ public:
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& initialText) override;
 
+    std::string documentBytes() const override;
+    void setDocumentBytes(std::string_view bytes) override;
+    void wrapAtColumns(std::int32_t columns) override;
+
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
+    CloseAnswer askToSaveChanges() override;
+
+    void showError(const std::u16string& text) override;
+
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void runMenuCommand(UINT command);
-    void runCommand(void (TForm1::*command)());
-    bool mayClose();
-    bool save();
-    void wrapForPitch();
 
     HWND handle_ = nullptr;
     std::unique_ptr<Memo> Memo1;
+    Program program_;
     TForm2* about_ = nullptr;
-    std::wstring openDialogName_;
-    std::wstring saveDialogName_;
 };
 
 }  // namespace morvanta::win32

@@ -17,26 +17,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The current directory as the message box can show it. File names are
-// UTF-8 here; one that is not shows what it can.
-std::string currentFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::current_path(error);
-    if (error) {
-        return "the current folder";
-    }
-    try {
-        return cp1250::encode(folder.u16string());
-    } catch (const std::exception&) {
-        return folder.string();
-    }
-}
+SettingsFileText failed(const std::string& why) { return {std::nullopt, why}; }
 
-SettingsFileText failed(const std::string& why) {
-    return {std::nullopt, "Looked in " + currentFolder() + ": " + why + "."};
+SettingsFileText failedWith(int error) {
+    return {std::nullopt, std::generic_category().message(error), error == ENOENT};
 }
-
-SettingsFileText failedWith(int error) { return failed(std::generic_category().message(error)); }
 
 enum class Wait { ready, slicePassed, deadlinePassed };
 
@@ -64,8 +49,8 @@ Wait waitReadable(int fd, Clock::time_point deadline) {
 // SettingsFileWait allows. A read of nothing counts as the end only once
 // something was read or poll has seen the file readable: a FIFO that no
 // writer has opened yet also reads as nothing.
-SettingsFileText readSettingsFile(const char* name) {
-    Descriptor file(::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+SettingsFileText readSettingsFile(const std::filesystem::path& name) {
+    Descriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         return failedWith(errno);
     }

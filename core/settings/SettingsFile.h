@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +20,16 @@ inline constexpr std::chrono::milliseconds SettingsFileWait{2000};
 // The settings file's bytes, or why it has none.
 struct SettingsFileText {
     std::optional<std::string> bytes;
-    // Where the file was looked for and why it could not be read, a line
-    // for the message box in Windows-1250; empty where the platform's
-    // messages carry none.
-    std::string detail;
+    // Why it could not be read, for the message box in Windows-1250; empty
+    // where the platform's messages carry none.
+    std::string why;
+    // There is no file of that name, so another place may be tried.
+    bool missing = false;
 };
 
 // Reads the whole file `name`, refusing one past SettingsFileLimit and one
 // that does not end within SettingsFileWait; never waits longer.
-SettingsFileText readSettingsFile(const char* name);
+SettingsFileText readSettingsFile(const std::filesystem::path& name);
 
 // The detail line of a value that does not convert: which key on which line
 // (counted from 1); empty where the platform's messages carry none.

@@ -3,6 +3,7 @@
 #include "settings/ApplyLayout.h"
 #include "settings/IntegerConversion.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsPlaces.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -65,11 +66,7 @@ bool isUtf16(std::string_view text) {
 }
 
 void refuse(const std::string& detail, AppShell& shell) {
-    std::string message = SettingsMissingMessage;
-    if (!detail.empty()) {
-        message += '\n' + detail;
-    }
-    shell.showMessage(message);
+    shell.showMessage(SettingsMissingMessage + ('\n' + detail));
     shell.requestTermination();
 }
 
@@ -92,8 +89,9 @@ void applySettingsText(std::string_view text, Settings& settings) {
     forEachLine(text, [&](std::string_view line, std::size_t number) { applyLine(line, number, settings); });
 }
 
-void readSettings(Settings& settings, bool& condensed, AppShell& shell) {
-    SettingsFileText file = readSettingsFile(SettingsFileName);
+void readSettings(Settings& settings, bool& condensed, AppShell& shell,
+                  const std::optional<std::filesystem::path>& programFolder) {
+    FoundSettings file = findSettings(programFolder);
     if (!file.bytes) {
         refuse(file.detail, shell);
     } else if (isUtf16(*file.bytes)) {

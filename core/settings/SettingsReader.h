@@ -3,6 +3,8 @@
 #include "settings/AppShell.h"
 #include "settings/Settings.h"
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace morvanta {
@@ -25,14 +27,16 @@ inline constexpr char NarrowEditorAdvice[] =
 // values.
 void applySettingsText(std::string_view text, Settings& settings);
 
-// Reads the settings file from the current directory, lays the window out
-// for normal pitch and clears `condensed`. A missing or unreadable file is
-// reported through the shell, on Linux with a second line that says where
-// it was looked for and why it could not be read, and read as an empty one;
-// so is a UTF-16 file, with a line that says how to save it. A UTF-8
+// Reads the settings file from the current directory, or from the program's
+// own folder when the current one has none (findSettings), lays the window
+// out for normal pitch and clears `condensed`. A missing or unreadable file
+// is reported through the shell, with a second line that says where it was
+// looked for (and on Linux why it could not be read), and read as an empty
+// one; so is a UTF-16 file, with a line that says how to save it. A UTF-8
 // byte-order mark at the start is skipped. Settings that leave the editor
 // narrower than one character in either pitch are shown in the same box,
 // and the widths are still the rule's.
-void readSettings(Settings& settings, bool& condensed, AppShell& shell);
+void readSettings(Settings& settings, bool& condensed, AppShell& shell,
+                  const std::optional<std::filesystem::path>& programFolder = std::nullopt);
 
 }  // namespace morvanta

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -12,11 +13,11 @@ struct FileCloser {
 
 }  // namespace
 
-// Windows keeps its messages as they stand, with no detail line.
-SettingsFileText readSettingsFile(const char* name) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
+// Windows says no more of a failure than that there was one.
+SettingsFileText readSettingsFile(const std::filesystem::path& name) {
+    std::unique_ptr<std::FILE, FileCloser> file(_wfopen(name.c_str(), L"rb"));
     if (!file) {
-        return {};
+        return {std::nullopt, {}, errno == ENOENT};
     }
     std::string bytes;
     char chunk[65536];

@@ -23,19 +23,21 @@ TEST_F(SessionEndTest, WhereTheSessionLetsItAskItAsksAsOnClosing) {
         const char* saveName;
         bool ends;
     };
+    int text = 0;
     for (const Case& c : {Case{CloseAnswer::cancel, "", false}, Case{CloseAnswer::no, "", true},
                           Case{CloseAnswer::yes, "kept.txt", true}, Case{CloseAnswer::yes, "", false}}) {
-        memo().setPlainText("typed");
-        memo().document()->setModified(true);
+        type(QString::number(++text));
         dialogs.closeAnswers = {c.answer};
         dialogs.saveName = c.saveName[0] ? QString::fromStdString(dir.file(c.saveName)) : QString();
         const int asked = dialogs.closeQuestions;
         EXPECT_EQ(form->commitData(true), c.ends);
         EXPECT_EQ(dialogs.closeQuestions, asked + 1);
         // Once answered, the close that ends the session asks no more.
-        EXPECT_EQ(memo().document()->isModified(), !c.ends);
+        dialogs.closeAnswers = {CloseAnswer::cancel};
+        EXPECT_EQ(form->close(), c.ends);
+        EXPECT_EQ(dialogs.closeQuestions, c.ends ? asked + 1 : asked + 2);
     }
-    EXPECT_EQ(readFile(dir.file("kept.txt")), "typed");
+    EXPECT_EQ(readFile(dir.file("kept.txt")), "123");
     EXPECT_FALSE(std::filesystem::exists(RecoveryFile));
 }
 
@@ -49,7 +51,8 @@ TEST_F(SessionEndTest, WhereItWillNotWaitTheTextIsKeptAndOfferedAtTheNextStart) 
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.recoveryQuestions, 1);
     EXPECT_EQ(memo().toPlainText(), u"Za\u017C\u00F3\u0142\u0107\ng\u0119\u015Bl\u0105"_qs);
-    EXPECT_TRUE(memo().document()->isModified()) << "closing asks where to keep it";
+    dialogs.closeAnswers = {CloseAnswer::cancel};
+    EXPECT_FALSE(form->close()) << "closing asks where to keep it";
     EXPECT_FALSE(std::filesystem::exists(RecoveryFile));
 
     makeWindow();

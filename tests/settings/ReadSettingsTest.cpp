@@ -49,7 +49,7 @@ TEST_F(ReadSettings, MissingFileAsksToTerminateAndReadsNothing) {
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(firstLine(window.messages[0]), "Can not load morvanta.ini!");
 #ifdef _WIN32
-    EXPECT_EQ(window.messages[0], "Can not load morvanta.ini!");
+    EXPECT_EQ(window.messages[0], "Can not load morvanta.ini!\nLooked in " + std::filesystem::current_path().string() + ".");
 #endif
     EXPECT_TRUE(window.terminationRequested);
     EXPECT_EQ(settings.layout, LayoutSettings{});

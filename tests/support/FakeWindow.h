@@ -1,9 +1,10 @@
 #pragma once
 
-#include "printer/PrinterUi.h"
-#include "settings/AppShell.h"
+#include "program/MainWindow.h"
 
 #include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace morvanta::test {
 
 // Stands in for the main window: records what the core asks of it and
 // answers from the test's script.
-class FakeWindow : public AppShell, public PrinterUi {
+class FakeWindow : public MainWindow {
 public:
     // The designed widths, before any layout is applied.
     std::int32_t editor = 570;
@@ -32,6 +33,32 @@ public:
     std::optional<std::string> inputText;
     std::vector<std::string> inputBoxAsked;  // caption, prompt, initial text
 
+    // The editor's text as a document holds it, and what it makes of a text
+    // it is given (it may throw to refuse it); by default the text itself.
+    std::string editorText;
+    std::function<std::string(std::string_view)> takeText = [](std::string_view bytes) { return std::string(bytes); };
+    // The column counts it was told to wrap at, in turn.
+    std::vector<std::int32_t> wrappedAt;
+
+    // Where the dialogs start without a current document.
+    UserFolders folders;
+    // What the file dialogs return, in turn; once they run out, Cancel.
+    std::deque<std::filesystem::path> openNames;
+    std::deque<std::filesystem::path> saveNames;
+    std::vector<std::filesystem::path> openStartFolders;
+    std::vector<DialogStart> saveStarts;
+
+    // Answered in turn; once they run out, Cancel.
+    std::deque<CloseAnswer> closeAnswers;
+    int closeQuestions = 0;
+    // Answered in turn; once they run out, No.
+    std::deque<bool> replaceAnswers;
+    std::vector<std::u16string> replaceQuestions;
+    bool recoveryAnswer = true;
+    int recoveryQuestions = 0;
+
+    std::vector<std::u16string> errors;
+
     void setEditorWidth(std::int32_t pixels) override { editor = editorTakes(pixels); }
     std::int32_t editorWidth() const override { return editor; }
     void setWindowWidth(std::int32_t pixels) override { window = pixels; }
@@ -43,6 +70,19 @@ public:
     PageAnswer askNextPage() override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& initialText) override;
+
+    std::string documentBytes() const override { return editorText; }
+    void setDocumentBytes(std::string_view bytes) override;
+    void wrapAtColumns(std::int32_t columns) override { wrappedAt.push_back(columns); }
+
+    UserFolders userFolders() const override { return folders; }
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const DialogStart& start) override;
+    CloseAnswer askToSaveChanges() override;
+    bool askToReplace(const std::u16string& question) override;
+    bool askToRecover() override;
+
+    void showError(const std::u16string& text) override { errors.push_back(text); }
 };
 
 }  // namespace morvanta::test

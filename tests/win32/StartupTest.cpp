@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,43 @@ TEST(Startup, WindowEditorAndMenuAreAsDesigned) {
     EXPECT_TRUE(GetMenu(program.mainWindow()));
 }
 
-TEST(Startup, MissingSettingsAreReportedAndTheProgramEnds) {
+std::wstring folderOf(const std::wstring& file) { return std::filesystem::path(file).parent_path().wstring(); }
+
+TEST(Startup, MissingSettingsAreReportedWithBothPlacesAndTheProgramEnds) {
     ProgramFolder folder{std::string()};
     HWND box = folder.program().waitForMessageBox();
     ASSERT_TRUE(box);
-    EXPECT_EQ(messageText(box), L"Can not load morvanta.ini!");
+    EXPECT_EQ(messageText(box), L"Can not load morvanta.ini!\nLooked in " + folder.folder().path().wstring() +
+                                    L" and in " + folderOf(programPath()) + L".");
     clickButton(box, IDOK);
     EXPECT_TRUE(folder.program().ended());
+}
+
+// Started from a shortcut, the task bar or the Start menu, the program
+// often runs in a folder not its own: the settings beside it serve then,
+// and those of the folder it runs in come first.
+TEST(Startup, SettingsBesideTheProgramServeWhenTheCurrentFolderHasNone) {
+    struct Case {
+        const char* name;
+        std::string current;
+        int editorWidth;
+    };
+    for (const Case& c : {Case{"none in the current folder", std::string(), (40 + 1) * 7},
+                          Case{"both", settingsText(Layout), (80 + 1) * 7}}) {
+        TempDir installed;
+        const std::wstring executable = (installed.path() / L"Morvanta_PL_a.exe").wstring();
+        ASSERT_TRUE(CopyFileW(programPath().c_str(), executable.c_str(), TRUE));
+        writeFile(installed.file("morvanta.ini"), settingsText(LayoutSettings{40, 60, 0, 0, 7}));
+        TempDir current;
+        if (!c.current.empty()) {
+            writeFile(current.file("morvanta.ini"), c.current);
+        }
+        RunningProgram program(current.path(), executable);
+        ASSERT_TRUE(program.mainWindow()) << c.name;
+        EXPECT_EQ(widthOf(program.editor()), c.editorWidth) << c.name;
+        program.close();
+        EXPECT_TRUE(program.ended()) << c.name;
+    }
 }
 
 TEST(Startup, SettingsThatDoNotConvertAreShownAndTheWindowComesUp) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printer/PrinterUi.h"   // PageAnswer
-#include "text/CloseQuestion.h"  // CloseAnswer
+#include "program/CloseQuestion.h"  // CloseAnswer
 
 #include <windows.h>
 

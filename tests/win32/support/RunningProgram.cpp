@@ -84,10 +84,10 @@ LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::filesystem::path& folder) {
+RunningProgram::RunningProgram(const std::filesystem::path& folder, const std::wstring& executable) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::wstring commandLine = L"\"" + programPath() + L"\"";
+    std::wstring commandLine = L"\"" + executable + L"\"";
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.wstring().c_str(),
                         &startup, &process_)) {
         throw std::runtime_error("cannot start the program: error " + std::to_string(GetLastError()));

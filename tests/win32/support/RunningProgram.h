@@ -10,12 +10,16 @@
 
 namespace morvanta::test {
 
+// The program's executable as Windows names it.
+std::wstring programPath();
+
 // The real program, started in a folder of its own (where it reads
 // morvanta.ini) and driven through its windows with the messages that a
 // user's clicks and keys would bring.
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::filesystem::path& folder);
+    // `executable` is the program's as built unless a test copied it.
+    explicit RunningProgram(const std::filesystem::path& folder, const std::wstring& executable = programPath());
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -71,9 +75,6 @@ void clickButton(HWND dialog, int id);
 // A name typed into a file dialog's name field, then its Open or Save
 // button clicked.
 void enterFileName(HWND dialog, const std::wstring& name);
-
-// The program's executable as Windows names it.
-std::wstring programPath();
 
 // The Windows name of the file that the prefix's lpt1 leads to.
 std::string lpt1Sink();

@@ -13,6 +13,6 @@ enum class CloseAnswer { yes, no, cancel };
 // opened or saved is asked about first: Yes saves it, and the window closes
 // only when `save` says the text is on disk (a cancelled or failed save keeps
 // the window and the text); No lets it go; Cancel keeps it.
-bool mayClose(bool modified, const std::function<CloseAnswer()>& ask, const std::function<bool()>& save);
+bool mayClose(bool changed, const std::function<CloseAnswer()>& ask, const std::function<bool()>& save);
 
 }  // namespace morvanta

@@ -1,4 +1,4 @@
-#include "text/CloseQuestion.h"
+#include "program/CloseQuestion.h"
 
 #include <gtest/gtest.h>
 

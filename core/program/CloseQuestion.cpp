@@ -1,9 +1,9 @@
-#include "text/CloseQuestion.h"
+#include "program/CloseQuestion.h"
 
 namespace morvanta {
 
-bool mayClose(bool modified, const std::function<CloseAnswer()>& ask, const std::function<bool()>& save) {
-    if (!modified) {
+bool mayClose(bool changed, const std::function<CloseAnswer()>& ask, const std::function<bool()>& save) {
+    if (!changed) {
         return true;
     }
     switch (ask()) {

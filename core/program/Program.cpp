@@ -1,0 +1,138 @@
+#include "program/Program.h"
+
+#include "documents/DocumentFormat.h"
+#include "documents/RecoveryFile.h"
+#include "errors/Error.h"
+#include "printer/Lpt1.h"
+#include "printer/PitchCommands.h"
+#include "printer/PrintDocument.h"
+#include "printer/ServiceCommands.h"
+#include "program/CloseQuestion.h"
+#include "settings/SettingsReader.h"
+
+#include <exception>
+#include <utility>
+
+namespace morvanta {
+
+Program::Program(MainWindow& window, std::optional<std::filesystem::path> programFolder)
+    : window_(window), programFolder_(std::move(programFolder)), printerPort_(lpt1Device(settings_)) {}
+
+void Program::guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        window_.showError(errorBoxText(error));
+    }
+}
+
+void Program::bindPrinterPort() { printerPort_ = PrinterPort(lpt1Device(settings_)); }
+
+void Program::wrapForPitch() { window_.wrapAtColumns(condensed_ ? settings_.layout.col_cn : settings_.layout.col_nr); }
+
+void Program::start() {
+    guarded([this] {
+        try {
+            readSettings(settings_, condensed_, window_, programFolder_);
+        } catch (...) {
+            bindPrinterPort();
+            throw;
+        }
+        bindPrinterPort();
+        wrapForPitch();
+    });
+}
+
+void Program::open() {
+    guarded([this] {
+        if (!mayClose()) {
+            return;
+        }
+        std::optional<std::filesystem::path> name =
+            window_.chooseFileToOpen(openDialogStart(current_, window_.userFolders()).folder);
+        if (!name) {
+            return;
+        }
+        DocumentText text = openDocument(*name);
+        window_.setDocumentBytes(text.bytes);
+        current_ = {*name, text.format};
+        unchangedText_ = window_.documentBytes();
+    });
+}
+
+void Program::save() {
+    guarded([this] { saveDocument(); });
+}
+
+bool Program::saveDocument() {
+    std::optional<std::filesystem::path> name = chooseSaveName(
+        current_, window_.userFolders(), [this](const DialogStart& start) { return window_.chooseFileToSave(start); },
+        [this](const std::filesystem::path& chosen) { return window_.askToReplace(replaceQuestionText(chosen)); });
+    if (!name) {
+        return false;
+    }
+    std::string text = window_.documentBytes();
+    morvanta::saveDocument(*name, text, current_.format);
+    current_.name = *name;
+    unchangedText_ = std::move(text);
+    return true;
+}
+
+void Program::print() {
+    guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
+}
+
+void Program::choosePitch(Pitch pitch) {
+    guarded([this, pitch] {
+        selectPitch(pitch, printerPort_, condensed_, settings_.layout, window_);
+        wrapForPitch();
+    });
+}
+
+void Program::sendDownloadTest() {
+    guarded([this] { morvanta::sendDownloadTest(printerPort_); });
+}
+
+void Program::sendOneByte() {
+    guarded([this] { morvanta::sendOneByte(printerPort_, window_); });
+}
+
+bool Program::textChanged() const { return window_.documentBytes() != unchangedText_; }
+
+bool Program::mayClose() {
+    return morvanta::mayClose(
+        textChanged(), [this] { return window_.askToSaveChanges(); },
+        [this] {
+            bool saved = false;
+            guarded([&] { saved = saveDocument(); });
+            return saved;
+        });
+}
+
+bool Program::endSession(bool mayAsk) {
+    if (!textChanged()) {
+        return true;
+    }
+    if (mayAsk && !mayClose()) {
+        return false;
+    }
+    std::string text = window_.documentBytes();
+    if (!mayAsk) {
+        // The session will not wait for an answer: nothing is lost unasked.
+        guarded([&] { keepForRecovery(text); });
+    }
+    unchangedText_ = std::move(text);
+    return true;
+}
+
+void Program::offerRecoveredText() {
+    guarded([this] {
+        if (std::optional<std::string> text = recoverText([this] { return window_.askToRecover(); })) {
+            window_.setDocumentBytes(*text);
+            current_ = {};
+            unchangedText_.clear();
+        }
+    });
+}
+
+}  // namespace morvanta

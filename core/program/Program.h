@@ -1,0 +1,76 @@
+#pragma once
+
+#include "documents/CurrentDocument.h"
+#include "printer/PrinterPort.h"
+#include "program/MainWindow.h"
+#include "settings/LayoutSettings.h"
+#include "settings/Settings.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace morvanta {
+
+// The program: its state, which lives as long as the main window, and every
+// command of its menu. Each command runs to its end; an error that leaves it
+// is shown in the window's error box, and the program goes on as it was.
+class Program {
+public:
+    // `programFolder` is where the program's own files lie, for a front end
+    // whose users start it from elsewhere; the settings are sought there
+    // when the current folder has none.
+    explicit Program(MainWindow& window, std::optional<std::filesystem::path> programFolder = std::nullopt);
+
+    // The main window's creation: reads the settings and lays the window out
+    // for normal pitch. After a value that does not convert, the editor
+    // keeps its designed width and wraps by it alone, and the port follows
+    // an "lpt1=" read before that line.
+    void start();
+
+    // Open asks about a changed text first, as closing does.
+    void open();
+    void save();
+    void print();
+    // Tells the printer the pitch, then re-lays out the editor for it.
+    void choosePitch(Pitch pitch);
+    void sendDownloadTest();
+    void sendOneByte();
+
+    // Whether the main window may close now: a changed text is asked about
+    // first, and Yes closes only once it is saved.
+    bool mayClose();
+    // Whether the editor's text differs from the one last opened or saved,
+    // or from the empty one at start-up.
+    bool textChanged() const;
+
+    // The end of the desktop session: where the session lets the program
+    // ask, a changed text is asked about as on closing; where it does not,
+    // the text is kept in the recovery file. Either way a text dealt with
+    // is not asked about again by the close that follows. Whether the
+    // session may end.
+    bool endSession(bool mayAsk);
+    // Offers back a text kept when the last session ended: the editor takes
+    // it as a changed text of no document.
+    void offerRecoveredText();
+
+private:
+    void guarded(const std::function<void()>& command);
+    // Whether the text reached a file: the user may cancel.
+    bool saveDocument();
+    void bindPrinterPort();
+    void wrapForPitch();
+
+    MainWindow& window_;
+    std::optional<std::filesystem::path> programFolder_;
+    Settings settings_;
+    bool condensed_ = false;
+    PrinterPort printerPort_;
+    // The text as last opened or saved, as the editor gives it back.
+    std::string unchangedText_;
+    // Where the text was last opened from or saved to.
+    CurrentDocument current_;
+};
+
+}  // namespace morvanta
