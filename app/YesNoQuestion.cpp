@@ -14,7 +14,7 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& objectName) {
     box.setObjectName(objectName);
     QPushButton* yes = box.addButton(QString::fromLatin1(YesCaption), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QString::fromLatin1(NoCaption), QMessageBox::NoRole);
-    box.setDefaultButton(no);
+    box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace morvanta {
 
-// A question with Yes and No, No the default, so that a stray Return
-// changes nothing; Escape and closing the box are No.
+// A question with Yes, the default as in the program's other questions,
+// and No; Escape and closing the box are No.
 bool askYesNo(QWidget* parent, const QString& text, const QString& objectName);
 
 // "Zastapic plik NAME?/ Replace NAME?" before Save writes over a file that

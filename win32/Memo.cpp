@@ -16,9 +16,8 @@ namespace morvanta::win32 {
 namespace {
 
 constexpr wchar_t FontName[] = L"Courier New";
-// A negative height is the characters' own height: +11 would be the cell's,
-// and clip the accents of the capitals.
-constexpr int FontHeight = -11;
+// The designed size, the characters' own height in pixels.
+constexpr int DesignedFontPixels = 11;
 // Tab stops are given in quarters of the font's average width.
 constexpr int TabStopUnits = TabColumns * 4;
 // Windows keeps a window's size in 16 bits.
@@ -30,8 +29,10 @@ constexpr int EdgeAllowance = 2;
 constexpr DWORD MemoStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 
-HFONT createEditorFont() {
-    return CreateFontW(FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
+// A negative height is the characters' own height: a positive one would be
+// the cell's, and clip the accents of the capitals.
+HFONT createEditorFont(int pixels) {
+    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, FontName);
 }
 
@@ -62,17 +63,21 @@ std::wstring clipboardText(HWND owner) {
 }  // namespace
 
 Memo::Memo(HWND parent, const RECT& bounds)
-    : font_(createEditorFont()),
+    : fontPixels_(DesignedFontPixels),
+      font_(createEditorFont(fontPixels_)),
       handle_(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", MemoStyle, bounds.left, bounds.top,
                               bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr)),
       originalProcedure_(nullptr),
-      advance_(0) {
+      advance_(0),
+      designedAdvance_(0),
+      designedWidth_(bounds.right - bounds.left) {
     // Font, margins, size and rectangle, in that order: the font resets the
     // margins, and a new size resets the rectangle.
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
     advance_ = characterAdvance();
+    designedAdvance_ = advance_;
     SendMessageW(handle_, EM_SETLIMITTEXT, MemoCapacity, 0);
     int tabStop = TabStopUnits;
     SendMessageW(handle_, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
@@ -89,11 +94,46 @@ Memo::~Memo() {
     DeleteObject(font_);
 }
 
+void Memo::resize(std::int32_t width, std::int32_t height) {
+    SetWindowPos(handle_, nullptr, 0, 0, std::clamp<std::int32_t>(width, 0, LargestSize),
+                 std::clamp<std::int32_t>(height, 0, LargestSize), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Memo::setWidth(std::int32_t pixels) {
+    designedWidth_ = pixels;
     RECT bounds{};
     GetWindowRect(handle_, &bounds);
-    SetWindowPos(handle_, nullptr, 0, 0, std::clamp<std::int32_t>(pixels, 0, LargestSize),
-                 bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT area{};
+    GetClientRect(handle_, &area);
+    std::int32_t width = pixels;
+    if (fontPixels_ != DesignedFontPixels) {
+        // The border and the control's allowance keep their size; the text
+        // area follows the advance.
+        const std::int32_t chrome = (bounds.right - bounds.left) - (area.right - area.left) + EdgeAllowance;
+        width = chrome + zoomedWidth(std::max(pixels - chrome, 0), designedAdvance_, advance_);
+    }
+    resize(width, bounds.bottom - bounds.top);
+}
+
+void Memo::setHeight(std::int32_t pixels) {
+    RECT bounds{};
+    GetWindowRect(handle_, &bounds);
+    resize(bounds.right - bounds.left, pixels);
+}
+
+void Memo::setFontPixels(int pixels) {
+    const HFONT previous = font_;
+    fontPixels_ = pixels;
+    font_ = createEditorFont(pixels);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    DeleteObject(previous);
+    // The font resets the margins, and the tab stops count in its width.
+    SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+    int tabStop = TabStopUnits;
+    SendMessageW(handle_, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    advance_ = characterAdvance();
+    setWidth(designedWidth_);
+    setFormattingRectangle();
 }
 
 std::int32_t Memo::width() const {

@@ -21,8 +21,16 @@ public:
     Memo& operator=(const Memo&) = delete;
 
     HWND handle() const { return handle_; }
+    // The width at the designed font size; at another the editor is as much
+    // wider or narrower as the font's advance, so every line keeps its
+    // characters. width() is the width it has.
     void setWidth(std::int32_t pixels);
     std::int32_t width() const;
+    void setHeight(std::int32_t pixels);
+
+    // The font `pixels` high, in whole pixels; the width follows.
+    void setFontPixels(int pixels);
+    int fontPixels() const { return fontPixels_; }
 
     // Puts at most this many characters on a screen line, or fewer where
     // the editor is too narrow for them.
@@ -47,11 +55,15 @@ private:
     void paste();
     bool fits(const std::wstring& text) const;
     int characterAdvance() const;
+    void resize(std::int32_t width, std::int32_t height);
 
+    int fontPixels_;
     HFONT font_;
     HWND handle_;
     WNDPROC originalProcedure_;
     int advance_;
+    int designedAdvance_;
+    std::int32_t designedWidth_;
     int columns_ = 0;
     std::int32_t printerColumns_ = -1;
     bool swallowLowSurrogate_ = false;

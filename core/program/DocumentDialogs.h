@@ -25,7 +25,7 @@ public:
 
     // CloseQuestionText, with Yes as the default.
     virtual CloseAnswer askToSaveChanges() = 0;
-    // The replace question's text, Yes or No, with No as the default.
+    // The replace question's text, Yes (the default) or No.
     virtual bool askToReplace(const std::u16string& question) = 0;
     // RecoveryQuestionText, Yes or No.
     virtual bool askToRecover() = 0;

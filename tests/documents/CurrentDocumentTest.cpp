@@ -49,16 +49,20 @@ TEST_F(DialogStartTest, BothStartInTheCurrentDocumentsFolderAndSaveProposesItsNa
 TEST_F(DialogStartTest, AsksBeforeReplacingAnyFileButTheCurrentDocument) {
     test::writeFile((letters / "a.txt").string(), "a");
     test::writeFile((letters / "b.txt").string(), "b");
-    fs::create_symlink("nowhere", letters / "dangling");
     const CurrentDocument a{letters / "a.txt", {}};
     struct Case {
         fs::path chosen;
         CurrentDocument current;
         bool asks;
     };
-    for (const Case& c : {Case{letters / "new.txt", a, false}, Case{letters / "a.txt", a, false},
-                          Case{letters / "." / "a.txt", a, false}, Case{letters / "b.txt", a, true},
-                          Case{letters / "a.txt", {}, true}, Case{letters / "dangling", a, true}}) {
+    std::vector<Case> cases = {Case{letters / "new.txt", a, false}, Case{letters / "a.txt", a, false},
+                               Case{letters / "." / "a.txt", a, false}, Case{letters / "b.txt", a, true},
+                               Case{letters / "a.txt", {}, true}};
+#ifndef _WIN32
+    fs::create_symlink("nowhere", letters / "dangling");
+    cases.push_back({letters / "dangling", a, true});
+#endif
+    for (const Case& c : cases) {
         EXPECT_EQ(asksBeforeReplacing(c.chosen, c.current), c.asks) << c.chosen;
     }
 }

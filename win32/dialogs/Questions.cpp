@@ -48,4 +48,13 @@ CloseAnswer askSaveChanges(HWND owner) {
     }
 }
 
+bool askYesNo(HWND owner, const std::wstring& text) {
+    const Question question{wideText(QuestionCaption),
+                            text,
+                            {{YesButtonId, wideText(YesCaption)}, {NoButtonId, wideText(NoCaption)}},
+                            NoButtonId,
+                            NoButtonId};
+    return ask(owner, question) == YesButtonId;
+}
+
 }  // namespace morvanta::win32
