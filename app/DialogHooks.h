@@ -6,6 +6,7 @@
 #include "app/InputBox.h"
 #include "app/PageQuestion.h"
 #include "app/PlainMessageBox.h"
+#include "app/PrintQuestion.h"
 #include "app/YesNoQuestion.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct DialogHooks {
     std::function<void(QWidget*, const QString& text)> errorBox = showErrorBox;
     std::function<void(QWidget*, const QString& text)> messageBox = showPlainMessage;
     std::function<PageAnswer(QWidget*)> pageQuestion = askNextPage;
+    std::function<bool(QWidget*, const QString& text)> printQuestion = askToPrintAnyway;
     std::function<CloseAnswer(QWidget*)> closeQuestion = askToSaveChanges;
     std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
         inputBox = runInputBox;

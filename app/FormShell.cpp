@@ -52,6 +52,10 @@ std::string FormShell::displayLine(int index) const { return cp1250::fromQString
 
 PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
 
+bool FormShell::askPrintAnyway(const std::string& question) {
+    return dialogs_.printQuestion(&window_, cp1250::toQString(question));
+}
+
 std::string FormShell::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& initialText) {
     return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),

@@ -24,6 +24,7 @@ public:
     int displayLineCount() const override;
     std::string displayLine(int index) const override;
     PageAnswer askNextPage() override;
+    bool askPrintAnyway(const std::string& question) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& initialText) override;
 

@@ -36,13 +36,14 @@ const std::vector<std::string>& documentLines() {
 }
 
 // The main window's side of a print: the editor's lines, and Yes to every
-// page question (none is asked with no page length).
+// question (none is asked with no page length and Polish text alone).
 class Editor : public PrinterUi {
 public:
     explicit Editor(const std::vector<std::string>& lines) : lines_(lines) {}
     int displayLineCount() const override { return static_cast<int>(lines_.size()); }
     std::string displayLine(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
     PageAnswer askNextPage() override { return PageAnswer::yes; }
+    bool askPrintAnyway(const std::string&) override { return true; }
     std::string inputBox(const std::string&, const std::string&, const std::string& initialText) override {
         return initialText;
     }

@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvanta)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Morvanta_PL (A) developers <dev@morvanta.pl>")
+set(CPACK_PACKAGE_CONTACT "${MORVANTA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print Polish text on a dot-matrix printer in text mode")
 set(CPACK_PACKAGE_DESCRIPTION "Morvanta_PL (A) prints plain Polish text on a dot-matrix printer in text
 mode. Each Polish letter is printed as its Latin base letter; the head

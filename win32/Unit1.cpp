@@ -10,6 +10,7 @@
 #include "documents/RecoveryFile.h"
 #include "settings/ApplyLayout.h"
 #include "text/Cp1250.h"
+#include "text/EditorText.h"
 #include "ui/ProgramTexts.h"
 
 #include <shlobj.h>
@@ -193,6 +194,11 @@ int TForm1::displayLineCount() const { return Memo1->displayLineCount(); }
 std::string TForm1::displayLine(int index) const { return Memo1->displayLine(index); }
 
 PageAnswer TForm1::askNextPage() { return win32::askNextPage(handle_); }
+
+bool TForm1::askPrintAnyway(const std::string& question) {
+    const std::u16string shown = morvanta::editorText(question);
+    return win32::askPrintAnyway(handle_, std::wstring(shown.begin(), shown.end()));
+}
 
 std::string TForm1::inputBox(const std::string& caption, const std::string& prompt, const std::string& initialText) {
     return windows1250(runInputBox(handle_, wideText(caption), wideText(prompt), wideText(initialText)));

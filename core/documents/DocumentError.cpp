@@ -4,6 +4,7 @@
 #include "text/DocumentLines.h"
 
 #include <string>
+#include <string_view>
 
 namespace morvanta {
 
@@ -27,15 +28,23 @@ std::u16string shownName(const std::filesystem::path& name) {
 
 namespace {
 
-DocumentError aboutFile(std::u16string message, const std::filesystem::path& name) {
-    return DocumentError(message + shownName(name));
+DocumentError aboutFile(std::u16string_view message, const std::filesystem::path& name) {
+    return DocumentError(std::u16string(message) + shownName(name));
 }
+
+constexpr std::u16string_view CannotCreate = u"Cannot create file ";
 
 }  // namespace
 
 DocumentError cannotOpenFile(const std::filesystem::path& name) { return aboutFile(u"Cannot open file ", name); }
 
-DocumentError cannotCreateFile(const std::filesystem::path& name) { return aboutFile(u"Cannot create file ", name); }
+DocumentError cannotCreateFile(const std::filesystem::path& name) { return aboutFile(CannotCreate, name); }
+
+DocumentError cannotCreateOnDisk(const std::filesystem::path& name) {
+    return DocumentError(std::u16string(CannotCreate) + shownName(name),
+                         shownName(name) + u" is a disk or a partition (a block device); a document is never "
+                                           u"written to one.");
+}
 
 DocumentError textExceedsCapacity() { return DocumentError(cp1250::decode(MemoCapacityMessage)); }
 

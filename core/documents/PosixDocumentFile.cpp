@@ -1,5 +1,8 @@
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
+#include "documents/PosixFileAttributes.h"
+#include "documents/PosixFileCalls.h"
+#include "documents/PosixFilesBeside.h"
 #include "system/Descriptor.h"
 #include "text/DocumentLines.h"
 
@@ -8,12 +11,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
-#include <utility>
 
 namespace morvanta {
 namespace fs = std::filesystem;
@@ -24,18 +26,6 @@ namespace {
 constexpr int PipeWaitMilliseconds = 2000;
 
 constexpr std::size_t ReadChunk = 64 * 1024;
-
-// Every name is opened without waiting: a FIFO without a reader or writer
-// would otherwise hold the program in open() for ever.
-constexpr int OpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-
-Descriptor openName(const fs::path& name, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(name.c_str(), flags | OpenFlags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return Descriptor(fd);
-}
 
 // Whether the descriptor became ready for `events` in time.
 bool waitFor(int fd, short events) {
@@ -64,37 +54,6 @@ bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
         if (got < 0 && errno != EINTR && errno != EAGAIN) {
             return false;
         }
-    }
-    return true;
-}
-
-bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
-
-bool readAllAt(int fd, std::size_t size, std::string& bytes) {
-    bytes.resize(size);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t got = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(got);
     }
     return true;
 }
@@ -135,17 +94,37 @@ bool writeToDevice(int fd, std::string_view bytes) {
     return true;
 }
 
+// As many links as the system itself follows in one name.
+constexpr int MaxLinks = 40;
+
+// Where a plain create of a name that does not exist makes the file: a link
+// to nothing makes its target.
+fs::path creationSite(const fs::path& name) {
+    fs::path site = name;
+    for (int links = 0; links < MaxLinks; ++links) {
+        std::error_code notALink;
+        fs::path target = fs::read_symlink(site, notALink);
+        if (notALink) {
+            break;
+        }
+        site = target.is_absolute() ? target : site.parent_path() / target;
+    }
+    return site;
+}
+
 // A new file, made as a plain create makes it, so the user's umask sets its
 // mode. A failed write takes it away again.
 void createNew(const fs::path& name, std::string_view bytes) {
-    Descriptor file = openName(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    const fs::path site = creationSite(name);
+    Descriptor file = posix::openName(site, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (!file) {
         throw cannotCreateFile(name);
     }
-    if (!writeAllAt(file.get(), bytes, 0) || ::fsync(file.get()) != 0 || !file.close()) {
-        ::unlink(name.c_str());
+    if (!posix::writeAllAt(file.get(), bytes, 0) || ::fsync(file.get()) != 0 || !file.close()) {
+        ::unlink(site.c_str());
         throw cannotCreateFile(name);
     }
+    posix::syncFolder(site.parent_path());
 }
 
 // Space for `size` bytes from the start, taken before anything is written,
@@ -159,37 +138,8 @@ bool reserve(int fd, std::size_t size) {
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
-// Writes over the file itself. The new text covers bytes the old file had
-// or adds to its end, and a shorter text cuts the old end off only once it
-// is on the disk, so keeping as many of the old bytes as the new text is
-// long, and the old length, is enough to put the old file back.
-void writeInPlace(const fs::path& name, std::string_view bytes) {
-    Descriptor file = openName(name, O_RDWR);
-    struct stat old {};
-    if (!file || ::fstat(file.get(), &old) != 0) {
-        throw cannotCreateFile(name);
-    }
-    std::string previous;
-    std::size_t covered = std::min(bytes.size(), static_cast<std::size_t>(old.st_size));
-    if (!readAllAt(file.get(), covered, previous) || !reserve(file.get(), bytes.size())) {
-        throw cannotCreateFile(name);
-    }
-    if (writeAllAt(file.get(), bytes, 0) && ::fsync(file.get()) == 0 &&
-        ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0) {
-        // The text is whole in the file; what is left to the disk is its
-        // new length.
-        ::fsync(file.get());
-        return;
-    }
-    if (writeAllAt(file.get(), previous, 0)) {
-        [[maybe_unused]] int truncated = ::ftruncate(file.get(), old.st_size);
-        ::fsync(file.get());
-    }
-    throw cannotCreateFile(name);
-}
-
-// The folder the file really lies in, and its name there, following
-// symbolic links, so a link keeps leading to the saved text.
+// The file's real name, following symbolic links, so a link keeps leading
+// to the saved text; empty where it cannot be told.
 fs::path realName(const fs::path& name) {
     char* real = ::realpath(name.c_str(), nullptr);
     if (!real) {
@@ -200,89 +150,77 @@ fs::path realName(const fs::path& name) {
     return result;
 }
 
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& beside) {
-        std::string pattern = (beside.parent_path() / ".morvanta-save-XXXXXX").native();
-        file_ = Descriptor(::mkostemp(pattern.data(), O_CLOEXEC));
-        if (file_) {
-            name_ = pattern;
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!name_.empty()) {
-            ::unlink(name_.c_str());
-        }
-    }
-
-    explicit operator bool() const { return static_cast<bool>(file_); }
-    Descriptor& file() { return file_; }
-    bool renameTo(const fs::path& name) {
-        if (::rename(name_.c_str(), name.c_str()) != 0) {
-            return false;
-        }
-        name_.clear();
-        return true;
-    }
-
-private:
-    Descriptor file_;
-    fs::path name_;
-};
-
-// The temporary file takes the old one's owner, then its mode (a change of
-// owner clears the set-user-ID bit). An owner the user may not give means
-// the old file cannot be replaced without becoming the user's.
-bool takeOwnerAndMode(int fd, const struct stat& old) {
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) {
-        return false;
-    }
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        return false;
-    }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-void syncFolder(const fs::path& folder) {
-    Descriptor directory = openName(folder, O_RDONLY | O_DIRECTORY);
-    if (directory) {
-        ::fsync(directory.get());
-    }
-}
-
-// An access list grants more than the mode says, say the right to write to
-// a colleague; a new file would not have it.
-bool hasAccessList(const fs::path& name) {
-    return ::getxattr(name.c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
-}
-
-// Replaces the file by a new one written whole beside it. False where that
-// cannot be done and the file is to be written in place instead.
-bool replaceWhole(const fs::path& name, const struct stat& old, std::string_view bytes) {
-    fs::path real = realName(name);
-    if (real.empty() || hasAccessList(real)) {
-        return false;
-    }
-    TemporaryFile temporary(real);
-    if (!temporary || !takeOwnerAndMode(temporary.file().get(), old)) {
+// Replaces the file by a new one written whole beside it, so that a crash
+// leaves the old file or the new one, and at most a temporary file that the
+// next save removes. False, before the file is changed, where the new one
+// cannot be made or cannot have what the old one has.
+bool replaceWhole(const fs::path& name, const fs::path& real, int old, const struct stat& oldInfo,
+                  std::string_view bytes) {
+    posix::TemporaryFile temporary(real.parent_path());
+    if (!temporary || !posix::takeOwner(temporary.file().get(), oldInfo)) {
         return false;
     }
     Descriptor& file = temporary.file();
-    if (!writeAllAt(file.get(), bytes, 0) || ::fsync(file.get()) != 0 || !file.close() ||
-        !temporary.renameTo(real)) {
+    if (!posix::writeAllAt(file.get(), bytes, 0) || ::fsync(file.get()) != 0) {
         throw cannotCreateFile(name);
     }
-    syncFolder(real.parent_path());
+    if (!posix::takeAttributes(file.get(), old, oldInfo)) {
+        return false;
+    }
+    if (!file.close() || !temporary.renameTo(real)) {
+        throw cannotCreateFile(name);
+    }
+    posix::syncFolder(real.parent_path());
     return true;
 }
 
+// Writes over the file itself. Where the folder takes a new file, a copy of
+// the old one is kept beside it until the new text is on the disk; where it
+// takes none, a crash between the write and the cut to the new length can
+// leave the new text followed by the end of the old. A failed write puts
+// the old bytes and length back: the new text covers bytes the old file had
+// or adds to its end, so the bytes it covers and the old length are enough.
+void writeInPlace(const fs::path& name, const fs::path& folder, std::string_view bytes) {
+    Descriptor file = posix::openName(name, O_RDWR);
+    // A file the user may write but not read (0200) is written as a plain
+    // write would, with nothing to keep.
+    const bool readable = static_cast<bool>(file);
+    if (!file && errno == EACCES) {
+        file = posix::openName(name, O_WRONLY);
+    }
+    struct stat old {};
+    if (!file || ::fstat(file.get(), &old) != 0) {
+        throw cannotCreateFile(name);
+    }
+    std::string previous;
+    std::size_t covered = std::min(bytes.size(), static_cast<std::size_t>(old.st_size));
+    if ((readable && !posix::readAllAt(file.get(), covered, previous)) || !reserve(file.get(), bytes.size())) {
+        throw cannotCreateFile(name);
+    }
+    std::optional<posix::KeptCopy> kept;
+    if (readable && !folder.empty()) {
+        kept.emplace(file.get(), old, folder);
+    }
+    const int fd = file.get();
+    if (!posix::writeAllAt(fd, bytes, 0) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        bool putBack = readable && posix::writeAllAt(fd, previous, 0) && ::ftruncate(fd, old.st_size) == 0 &&
+                       ::fsync(fd) == 0;
+        if (!putBack && kept) {
+            kept->leave();
+        }
+        throw cannotCreateFile(name);
+    }
+    if (::fsync(fd) != 0) {
+        if (kept) {
+            kept->leave();
+        }
+        throw cannotCreateFile(name);
+    }
+}
 }  // namespace
 
 std::string readDocumentFile(const fs::path& name) {
-    Descriptor file = openName(name, O_RDONLY);
+    Descriptor file = posix::openName(name, O_RDONLY);
     std::string bytes;
     if (!file || !readUpTo(file.get(), DocumentFileLimit + 1, bytes)) {
         throw cannotOpenFile(name);
@@ -297,7 +235,7 @@ void writeDocumentFile(const fs::path& name, std::string_view bytes) {
     SignalIgnored pastSizeLimit(SIGXFSZ);
     // Opening the file for writing, without changing it, asks exactly what a
     // plain create would ask; a pipe without a reader refuses at once.
-    Descriptor existing = openName(name, O_WRONLY);
+    Descriptor existing = posix::openName(name, O_WRONLY);
     if (!existing) {
         if (errno != ENOENT) {
             throw cannotCreateFile(name);
@@ -309,17 +247,24 @@ void writeDocumentFile(const fs::path& name, std::string_view bytes) {
     if (::fstat(existing.get(), &old) != 0) {
         throw cannotCreateFile(name);
     }
+    if (S_ISBLK(old.st_mode)) {
+        throw cannotCreateOnDisk(name);
+    }
     if (!S_ISREG(old.st_mode)) {
         if (!writeToDevice(existing.get(), bytes) || !existing.close()) {
             throw cannotCreateFile(name);
         }
         return;
     }
-    existing.close();
-    if (old.st_nlink == 1 && replaceWhole(name, old, bytes)) {
-        return;
+    const fs::path real = realName(name);
+    if (!real.empty()) {
+        posix::removeStaleTemporaries(real.parent_path());
+        if (old.st_nlink == 1 && replaceWhole(name, real, existing.get(), old, bytes)) {
+            return;
+        }
     }
-    writeInPlace(name, bytes);
+    existing.close();
+    writeInPlace(name, real.parent_path(), bytes);
 }
 
 }  // namespace morvanta

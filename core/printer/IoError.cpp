@@ -2,6 +2,8 @@
 
 #include "text/Cp1250.h"
 
+#include <utility>
+
 namespace morvanta {
 
 std::string ioErrorMessage(int code) {
@@ -17,7 +19,7 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-IoError::IoError(int code, std::string_view detail)
-    : Error(cp1250::decode(ioErrorMessage(code)), cp1250::decode(detail)), code_(code) {}
+IoError::IoError(int code, std::u16string detail)
+    : Error(cp1250::decode(ioErrorMessage(code)), std::move(detail)), code_(code) {}
 
 }  // namespace morvanta

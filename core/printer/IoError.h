@@ -3,7 +3,6 @@
 #include "errors/Error.h"
 
 #include <string>
-#include <string_view>
 
 namespace morvanta {
 
@@ -28,12 +27,11 @@ inline constexpr int PosixErrorBase = 1000;
 std::string ioErrorMessage(int code);
 
 // A failed operation on the printer port, with its result code. The
-// detail, in Windows-1250 as the device name is, names the device and the
-// likely cause and remedy; it is empty where the message is all the system
-// can say.
+// detail names the device and the likely cause and remedy; it is empty
+// where the message is all the system can say.
 class IoError : public Error {
 public:
-    explicit IoError(int code, std::string_view detail = {});
+    explicit IoError(int code, std::u16string detail = {});
     int code() const noexcept { return code_; }
 
 private:

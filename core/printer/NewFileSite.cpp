@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvanta {
@@ -70,6 +71,17 @@ NewFileSite newFileSite(const std::string& name) {
     return {nearestPath(next), ELOOP};
 }
 
-bool isUnderDev(const std::string& realPath) { return realPath.starts_with("/dev/"); }
+bool isUnderDev(const std::string& realPath) {
+    if (realPath.starts_with("/dev/")) {
+        return true;
+    }
+    // /dev is a file system of its own, and a bind mount of it elsewhere is
+    // the same file system, whatever the name.
+    struct stat dev {};
+    struct stat root {};
+    struct stat folder {};
+    return ::stat("/dev", &dev) == 0 && ::stat("/", &root) == 0 && dev.st_dev != root.st_dev &&
+           ::stat(split(realPath).folder.c_str(), &folder) == 0 && folder.st_dev == dev.st_dev;
+}
 
 }  // namespace morvanta

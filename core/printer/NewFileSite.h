@@ -18,7 +18,9 @@ struct NewFileSite {
 NewFileSite newFileSite(const std::string& name);
 
 // Only the system makes files under /dev: a printer that is not there must
-// never become a plain file there that takes the print unseen.
+// never become a plain file there that takes the print unseen. Judged by
+// the file system the path's folder lies on, so that /dev mounted a second
+// time elsewhere counts too.
 bool isUnderDev(const std::string& realPath);
 
 }  // namespace morvanta

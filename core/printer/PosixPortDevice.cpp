@@ -205,6 +205,10 @@ PortDevice PortDevice::open(const std::string& name) {
     if (::fstat(fd, &info) != 0) {
         throw IoError(io_code::UnknownDeviceKind, portErrorDetail(errno, name, DeviceKind::unknown));
     }
+    // O_TRUNC leaves a disk as it is, but the print would not.
+    if (S_ISBLK(info.st_mode)) {
+        throw IoError(io_code::AccessDenied, blockDeviceDetail(name));
+    }
     device.kind_ = kindOf(info);
     // Writes wait for the device to take the bytes, as they always have.
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {

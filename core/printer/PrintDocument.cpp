@@ -1,6 +1,7 @@
 #include "printer/PrintDocument.h"
 
 #include "printer/ControlCodes.h"
+#include "printer/LackingCharacters.h"
 #include "printer/Overstrike.h"
 
 namespace morvanta {
@@ -20,9 +21,13 @@ void printLine(PrinterPort& port, const std::string& line) {
 }  // namespace
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
+    const int lineCount = ui.displayLineCount();
+    // Asked before the port opens, so that No spends no paper.
+    if (const auto lacking = findLacking(ui, lineCount); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
+        return;
+    }
     port.open();
     std::int32_t pageLine = 0;
-    const int lineCount = ui.displayLineCount();
     for (int i = 0; i < lineCount; ++i) {
         printLine(port, ui.displayLine(i));
         ++pageLine;

@@ -7,7 +7,8 @@
 namespace morvanta {
 
 // Prints the editor's display lines with the Polish letters overstruck,
-// sending a form feed and asking whether to go on after every page.
+// sending a form feed and asking whether to go on after every page. A text
+// holding characters the printer lacks is asked about first.
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed);
 
 }  // namespace morvanta

@@ -20,6 +20,11 @@ public:
     // "Nastepna strona/ next page?"
     virtual PageAnswer askNextPage() = 0;
 
+    // Whether to print a text that holds characters the printer lacks:
+    // `question` is Windows-1250, each byte shown as the editor shows it.
+    // Yes is the default; No, Escape and closing the box answer false.
+    virtual bool askPrintAnyway(const std::string& question) = 0;
+
     // The input box: OK returns the field's text, a cancelled box returns
     // `initialText`. All texts are Windows-1250.
     virtual std::string inputBox(const std::string& caption, const std::string& prompt,

@@ -35,6 +35,8 @@ void Program::start() {
         try {
             readSettings(settings_, condensed_, window_, programFolder_);
         } catch (...) {
+            // The lines before a bad value count: an "lpt1=" among them names
+            // the port. No layout was applied, so the editor is not re-wrapped.
             bindPrinterPort();
             throw;
         }
@@ -100,13 +102,14 @@ void Program::sendOneByte() {
 bool Program::textChanged() const { return window_.documentBytes() != unchangedText_; }
 
 bool Program::mayClose() {
-    return morvanta::mayClose(
-        textChanged(), [this] { return window_.askToSaveChanges(); },
-        [this] {
-            bool saved = false;
-            guarded([&] { saved = saveDocument(); });
-            return saved;
-        });
+    // A save that fails keeps the window, as an error anywhere in the
+    // decision does.
+    bool closes = false;
+    guarded([this, &closes] {
+        closes = morvanta::mayClose(
+            textChanged(), [this] { return window_.askToSaveChanges(); }, [this] { return saveDocument(); });
+    });
+    return closes;
 }
 
 bool Program::endSession(bool mayAsk) {

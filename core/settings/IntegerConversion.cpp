@@ -1,10 +1,8 @@
 #include "settings/IntegerConversion.h"
 
-#include "text/Cp1250.h"
-#include "text/EditorText.h"
+#include "errors/ShownValue.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace morvanta {
@@ -58,62 +56,11 @@ bool hasHexPrefix(std::string_view s) {
 
 constexpr std::int64_t maxInt32 = 2147483647;
 
-constexpr std::uint8_t FirstPrintable = 0x20;
-constexpr std::uint8_t Delete = 0x7F;
-constexpr char16_t FirstC1 = 0x80;
-constexpr char16_t PastC1 = 0xA0;
-
-// The usual names of the control bytes; a value can hold every one but CR
-// and LF, which end its line.
-constexpr std::array<std::u16string_view, FirstPrintable> ControlNames = {
-    u"NUL", u"SOH", u"STX", u"ETX", u"EOT", u"ENQ", u"ACK", u"BEL", u"BS", u"TAB", u"LF",
-    u"VT",  u"FF",  u"CR",  u"SO",  u"SI",  u"DLE", u"DC1", u"DC2", u"DC3", u"DC4", u"NAK",
-    u"SYN", u"ETB", u"CAN", u"EM",  u"SUB", u"ESC", u"FS",  u"GS",  u"RS",  u"US"};
-
-std::u16string named(std::u16string_view name) {
-    std::u16string text = u"<";
-    text += name;
-    text += u'>';
-    return text;
-}
-
-// A control byte would show as nothing, or end the box's text at a NUL,
-// and few fonts draw the symbols Unicode has for them; so each is written
-// by its name, "<NUL>", "<TAB>", and each of the five bytes the code page
-// leaves undefined by its number, "<81>".
-std::u16string shownForm(std::uint8_t byte) {
-    if (byte < FirstPrintable) {
-        return named(ControlNames[byte]);
-    }
-    if (byte == Delete) {
-        return named(u"DEL");
-    }
-    char16_t c = cp1250::toUnicode(byte);
-    if (c >= FirstC1 && c < PastC1) {
-        constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
-        const char16_t number[] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
-        return named(std::u16string_view(number, 2));
-    }
-    return std::u16string(1, shownCharacter(byte));
-}
-
-// Stops before the byte whose form would pass ShownValueLength, so that
-// only as much of a value is ever looked at as the box shows.
+// Built by appending: GCC's Release build warns falsely about a literal put
+// before a string.
 std::u16string conversionMessage(std::string_view value) {
     std::u16string message = u"'";
-    std::size_t shownLength = 0;
-    std::size_t used = 0;
-    for (; used < value.size(); ++used) {
-        std::u16string form = shownForm(static_cast<std::uint8_t>(value[used]));
-        if (shownLength + form.size() > ShownValueLength) {
-            break;
-        }
-        shownLength += form.size();
-        message += form;
-    }
-    if (used < value.size()) {
-        message += u"...";
-    }
+    message += shownValue(value);
     message += u"' is not a valid integer value";
     return message;
 }

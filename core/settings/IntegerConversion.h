@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/Error.h"
+#include "errors/ShownValue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,14 +11,8 @@
 
 namespace morvanta {
 
-// How many characters of a value the error box shows, about as wide as the
-// box can be on a small screen; a longer value is cut there and marked
-// "...", so that the box comes up at once and shows where the value ends.
-inline constexpr std::size_t ShownValueLength = 60;
-
-// "'%s' is not a valid integer value", with %s the value as it stood: every
-// byte shown, a control byte by its name in angle brackets ("<NUL>",
-// "<TAB>").
+// "'%s' is not a valid integer value", with %s the value as an error box
+// shows one (errors/ShownValue.h).
 class ConversionError : public Error {
 public:
     explicit ConversionError(std::string_view text, std::u16string detail = {});

@@ -19,7 +19,8 @@ inline constexpr char AboutStatement[] =
     "Text mode printing for dot matrix printers. Able to print all chars of polish alphabet.";
 inline constexpr char AboutStatementPolish[] =
     "Druk w trybie tekstowym na drukarkach iglowych. Drukuje wszystkie polskie litery.";
-inline constexpr char AboutContact[] = "dev@morvanta.invalid";
+// Set once for the whole project, in its CMakeLists.txt.
+inline constexpr char AboutContact[] = MORVANTA_CONTACT;
 inline constexpr char AboutNotice[] = "Program darmowy, bez gwarancji / Freeware, no warranty";
 
 }  // namespace morvanta

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ TEST(AboutWindow, LabelsShowTheirTextsInTheirFonts) {
     EXPECT_EQ(about.Label1->font().pixelSize(), 32);
     EXPECT_EQ(about.Label2->text(),
               "Text mode printing for dot matrix printers. Able to print all chars of polish alphabet.");
+    // The address the package names as its maintainer's.
+    EXPECT_EQ(about.Edit1->text(), "dev@morvanta.pl");
     for (const QLabel* label : {about.Label2, about.Label3, about.Label5}) {
         EXPECT_EQ(label->font().pixelSize(), 11) << label->objectName().toStdString();
         EXPECT_FALSE(label->wordWrap()) << label->objectName().toStdString();

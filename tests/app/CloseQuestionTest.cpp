@@ -1,3 +1,4 @@
+#include "app/support/MessageLoop.h"
 #include "app/support/WindowTest.h"
 
 #include <QApplication>
@@ -118,13 +119,7 @@ TEST(CloseQuestionAtStartUp, MissingSettingsFileEndsTheProgramWithoutAQuestion) 
     TForm1 form(dialogs.hooks());
     form.show();
     typeInto(form.Memo1, QStringLiteral("text typed before the loop runs"));
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(runMessageLoop(), 0);
     EXPECT_EQ(dialogs.closeQuestions, 0);
 }
 

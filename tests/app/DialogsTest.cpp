@@ -4,6 +4,7 @@
 #include "app/InputBox.h"
 #include "app/PageQuestion.h"
 #include "app/PlainMessageBox.h"
+#include "app/PrintQuestion.h"
 #include "app/support/ModalDialog.h"
 #include "support/TempDir.h"
 
@@ -111,6 +112,41 @@ INSTANTIATE_TEST_SUITE_P(
         CloseQuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
                           CloseAnswer::cancel},
         CloseQuestionCase{"TitleBarClose", [](QMessageBox& box) { box.close(); }, CloseAnswer::cancel}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+struct PrintQuestionCase {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    bool expected;
+};
+
+void PrintTo(const PrintQuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintQuestionBoxTest : public ::testing::TestWithParam<PrintQuestionCase> {};
+
+// Only a Yes prints: every other way out of the box spends no paper.
+TEST_P(PrintQuestionBoxTest, AnswersAsTheUserChose) {
+    const QString text = QString::fromUtf16(u"The printer lacks: € \u2400 \uE081 (first on line 3). Print anyway?");
+    whenModalShown([&](QWidget* dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box.windowTitle(), "Confirm");
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(buttonTexts(box), QStringList({"&Yes", "&No"}));
+        EXPECT_EQ(box.defaultButton()->text(), "&Yes");
+        GetParam().answer(box);
+    });
+    EXPECT_EQ(askToPrintAnyway(nullptr, text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PrintQuestionBoxTest,
+    ::testing::Values(
+        PrintQuestionCase{"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
+        PrintQuestionCase{"Yes", [](QMessageBox& box) { buttonCalled(box, "&Yes")->click(); }, true},
+        PrintQuestionCase{"No", [](QMessageBox& box) { buttonCalled(box, "&No")->click(); }, false},
+        PrintQuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        PrintQuestionCase{"TitleBarClose", [](QMessageBox& box) { box.close(); }, false}),
     [](const auto& named) { return std::string(named.param.name); });
 
 struct InputCase {

@@ -55,6 +55,26 @@ TEST_F(PrintCommandTest, EmptyEditorWritesNothing) {
     EXPECT_EQ(printed(), "");
 }
 
+// The question names each lacking character once, as the screen shows it,
+// and the screen line of the first; No leaves the printer untouched.
+TEST_F(PrintCommandTest, LackingCharactersAreAskedAboutAndNoSendsNothing) {
+    makeWindow(settingsText("col_nr=20\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n"));
+    type(QString::fromUtf8("Cena: 5 € za sztukę,\nrabat 5‰ i € …\f"));
+    dialogs.printAnyway = false;
+    choose("Print1");
+    EXPECT_FALSE(std::filesystem::exists(printerFile));
+    const QString question = QString::fromUtf8(
+        "Drukarka nie ma znakow: € ‰ … ♀ (pierwszy w wierszu 1). Drukowac?/ The printer lacks: € ‰ … ♀ "
+        "(first on line 1). Print anyway?");
+    EXPECT_EQ(dialogs.printQuestions, std::vector<QString>{question});
+
+    dialogs.printAnyway = true;
+    choose("Print1");
+    EXPECT_EQ(printed(), "Cena: 5 E za sztuke,\r                  , \r\nrabat 5% i E .?\r\n");
+    EXPECT_EQ(dialogs.printQuestions, (std::vector<QString>{question, question}));
+    EXPECT_EQ(dialogs.pageQuestions, 0);
+}
+
 TEST_F(PrintCommandTest, PolishParagraphIsPrintedWithItsMarksStruckOver) {
     makeWindow(settingsText("col_nr=20\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n"));
     type(QString::fromUtf8("Zażółć gęślą jaźń, ŁÓDŹ i ŚĆIEŻKA\nnic"));

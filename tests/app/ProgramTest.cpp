@@ -2,6 +2,8 @@
 #include "app/support/TitleBarClose.h"
 #include "app/support/WindowPixels.h"
 #include "app/support/XvfbDisplay.h"
+#include "paper/PaperSupport.h"
+#include "support/Bytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,64 @@ TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {
         "Zazzolc gesla jazn - a line that is longer than eighty characters but shorter than the condensed one\r" +
         ("   ~`/`  ,` ,   ``" + std::string(82, ' ')) + "\r\n";
     EXPECT_EQ(waitForPrinted(expected), expected);
+}
+
+// A document of every Windows-1250 character, sixteen to a line, so that
+// its lines are the screen's in both pitches: the question comes once
+// before anything is sent, Escape prints nothing, and Enter prints every
+// character in its column with no control acted on, read back on both
+// printers.
+TEST_F(ProgramTest, EveryCharacterPrintsInItsColumnAfterOneQuestion) {
+    const std::string bytes = everyByteExcept("\r\n");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size(); start += 16) {
+        lines.push_back(bytes.substr(start, 16));
+    }
+    std::string document;
+    std::vector<std::vector<std::string>> onScreen(1);
+    for (const std::string& line : lines) {
+        document += line + "\r\n";
+        onScreen[0].push_back(shownOnScreen(line));
+    }
+    writeFile(dir.file("every.txt"), document);
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    choose(File, 0);
+    waitForFocus("^Open$");
+    type(dir.file("every.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+
+    const auto printAfterOneQuestion = [&](const char* pitch) {
+        std::filesystem::remove(printerFile);
+        choose(File, 2);
+        waitForFocus("^Confirm$");
+        press("Escape");
+        waitUntilGone("^Confirm$");
+        EXPECT_FALSE(std::filesystem::exists(printerFile)) << pitch << ": No sends nothing";
+        choose(File, 2);
+        waitForFocus("^Confirm$");
+        press("Return");
+        waitUntilGone("^Confirm$");
+        std::string printed;
+        EXPECT_TRUE(eventually([&] {
+            printed = std::filesystem::exists(printerFile) ? readFile(printerFile) : std::string();
+            return std::ranges::count(printed, '\n') == std::ssize(lines);
+        })) << pitch;
+        EXPECT_TRUE(windowsNamed("^Confirm$").empty()) << pitch << ": asked again";
+        return printed;
+    };
+    // Each command writes the file afresh, so the pitch codes are put back
+    // around the print as the printer got them.
+    const std::string normal = printAfterOneQuestion("normal");
+    choose(Characters, 1);
+    EXPECT_EQ(waitForPrinted("\x0F"), "\x0F");
+    const std::string condensed = "\x0F" + printAfterOneQuestion("condensed") + "\x12";
+    for (const std::string& stream : {normal, condensed}) {
+        for (paper::CommandSet commands : {paper::CommandSet::proprinter, paper::CommandSet::escp}) {
+            const Paper paper = printOnPaper(stream, {.commands = commands});
+            EXPECT_EQ(columnFaults(paper, onScreen), std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(ProgramTest, ClosingWithTypedTextAsksWhetherToSaveIt) {

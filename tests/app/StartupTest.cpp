@@ -1,4 +1,5 @@
 #include "app/Unit2.h"
+#include "app/support/MessageLoop.h"
 #include "app/support/WindowTest.h"
 
 #include <QApplication>
@@ -39,16 +40,7 @@ TEST_F(StartupTest, AbsurdWidthsAreClampedBeforeTheWindowIsLaidOut) {
     EXPECT_EQ(memo().width(), 0);
 }
 
-// Runs the message loop as the program does, for at most a few seconds.
-bool messageLoopEnds() {
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    QApplication::exec();
-    return !timedOut;
-}
+bool messageLoopEnds() { return runMessageLoop().has_value(); }
 
 TEST_F(StartupTest, MissingSettingsFileIsReportedAndEndsTheProgram) {
     form = std::make_unique<TForm1>(dialogs.hooks());
@@ -82,6 +74,16 @@ TEST_F(StartupTest, PortNamedBeforeABadValueIsUsed) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].startsWith("'eighty' is not a valid integer value.\nLine 2 of morvanta.ini, "
                                              "key col_nr:"));
+}
+
+// No layout was applied, so the editor wraps by its designed width alone,
+// not at the column count read before the bad line.
+TEST_F(StartupTest, BadValueLeavesTheEditorWrappingByItsDesignedWidth) {
+    makeWindow("lpt1=" + printerFile + "\ncol_nr=20\ncol_cn=eighty\n");
+    form->show();
+    type("one two three four five six seven");
+    choose("Print1");
+    EXPECT_EQ(printed(), "one two three four five six seven\r\n");
 }
 
 // The box shows every byte of the value, and no more of a long one than a

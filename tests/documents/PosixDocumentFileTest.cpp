@@ -3,10 +3,14 @@
 #include "documents/DocumentError.h"
 #include "documents/DocumentFile.h"
 #include "documents/DocumentErrorOf.h"
+#include "errors/Error.h"
+#include "text/Cp1250.h"
 
 #include "support/FifoReader.h"
 #include "support/FileSizeLimit.h"
+#include "support/LoopDisk.h"
 #include "support/OrdinaryUser.h"
+#include "support/PrivateMounts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +20,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -293,6 +297,135 @@ TEST(WriteDocumentFile, FifoWhoseReaderTakesNothingFailsInsteadOfWaiting) {
     EXPECT_TRUE(fs::is_fifo(name));
 }
 
+TEST_F(OrdinaryUserFolder, SavedFileKeepsItsSetIdBitsAndItsGroup) {
+    const std::optional<gid_t> shared = test::sharedGroupId();
+    if (!shared) {
+        GTEST_SKIP() << "the user is a member of no second group";
+    }
+    for (mode_t mode : {02775, 04755, 06770, 0660, 01777}) {
+        const ino_t inode = statOf(document(0644)).st_ino;
+        ASSERT_EQ(::chown(name.c_str(), test::ordinaryUserId(), *shared), 0);
+        ASSERT_EQ(::chmod(name.c_str(), mode), 0);
+        EXPECT_EQ(saveAsUser("new text"), "") << std::oct << mode;
+        const struct stat saved = statOf(name);
+        EXPECT_EQ(readFile(name), "new text");
+        EXPECT_EQ(saved.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(saved.st_gid, *shared) << std::oct << mode;
+        EXPECT_EQ(saved.st_uid, test::ordinaryUserId());
+        EXPECT_NE(saved.st_ino, inode) << "replaced by a new file";
+    }
+}
+
+TEST_F(OrdinaryUserFolder, FileTheUserMayWriteButNotReadIsSavedUnderEveryName) {
+    document(0200);
+    const std::string other = dir.file("other-name.txt");
+    fs::create_hard_link(name, other);
+    EXPECT_EQ(saveAsUser("new text"), "");
+    EXPECT_EQ(readFile(other), "new text");
+    EXPECT_EQ(modeOf(name), 0200u);
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(WriteDocumentFile, DanglingLinkGetsItsTargetMadeAsAPlainCreateMakesIt) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    fs::create_symlink("real/doc.txt", dir.file("link.txt"));
+    fs::create_symlink(dir.file("link.txt"), dir.file("link-to-link.txt"));
+    writeDocumentFile(dir.file("link-to-link.txt"), "new text");
+    EXPECT_EQ(readFile(dir.file("real/doc.txt")), "new text");
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link-to-link.txt")));
+}
+
+TEST(WriteDocumentFile, UsersExtendedAttributesAreKept) {
+    TempDir dir;
+    const std::string name = dir.file("doc.txt");
+    writeFile(name, OldText);
+    const std::string note = "checked by Ewa";
+    const std::string binary("\0\1\2\xFF", 4);
+    if (::setxattr(name.c_str(), "user.note", note.data(), note.size(), 0) != 0) {
+        GTEST_SKIP() << "the file system keeps no extended attributes";
+    }
+    ASSERT_EQ(::setxattr(name.c_str(), "user.binary", binary.data(), binary.size(), 0), 0);
+    const ino_t inode = statOf(name).st_ino;
+    writeDocumentFile(name, "new text");
+    EXPECT_NE(statOf(name).st_ino, inode) << "replaced by a new file";
+    for (const auto& [attribute, value] : {std::pair{"user.note", note}, std::pair{"user.binary", binary}}) {
+        std::string kept(64, '\0');
+        ssize_t size = ::getxattr(name.c_str(), attribute, kept.data(), kept.size());
+        ASSERT_GE(size, 0) << attribute << " is gone";
+        kept.resize(static_cast<std::size_t>(size));
+        EXPECT_EQ(kept, value) << attribute;
+    }
+}
+
+// Leftovers of saves killed on their way, beside a document, and others
+// that look like them.
+TEST(WriteDocumentFile, SaveRemovesOnlyTheUsersStaleTemporaryFiles) {
+    TempDir dir;
+    const std::string name = dir.file("doc.txt");
+    writeFile(name, OldText);
+    // A file a save still writes is newer than the program that saves now.
+    auto make = [&](const std::string& file, bool old) {
+        writeFile(dir.file(file), "left over");
+        const std::time_t when = ::time(nullptr) + (old ? -86400 : 3600);
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ::utimensat(AT_FDCWD, dir.file(file).c_str(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    make(".morvanta-save-Ab12Cd", true);
+    make(".morvanta-save-xY9z0Q", true);
+    const std::vector<std::string> kept = {".morvanta-save-Fresh1", ".morvanta-save-Ab12C", ".morvanta-save-Ab12Cde",
+                                           ".morvanta-save-Ab_2Cd", ".morvanta-kept-Ab12Cd", "morvanta-save-Ab12Cd",
+                                           ".morvanta-save-Theirs", ".morvanta-save-LinkTo"};
+    make(kept[0], false);
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        make(kept[i], true);
+    }
+    if (::geteuid() == 0) {
+        test::giveToOrdinaryUser(dir.file(".morvanta-save-Theirs"));
+    }
+    fs::remove(dir.file(".morvanta-save-LinkTo"));
+    fs::create_symlink(dir.file(".morvanta-kept-Ab12Cd"), dir.file(".morvanta-save-LinkTo"));
+    // Stale, that is older than this program, only once it has started.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(MORVANTA_SAVE_PROBE, MORVANTA_SAVE_PROBE, name.c_str(), "/dev/null", nullptr);
+        ::_exit(4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(dir.file(".morvanta-save-Ab12Cd")));
+    EXPECT_FALSE(fs::exists(dir.file(".morvanta-save-xY9z0Q")));
+    for (const std::string& file : kept) {
+        if (file == ".morvanta-save-Theirs" && ::geteuid() != 0) {
+            continue;
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.file(file)))) << file;
+    }
+    EXPECT_EQ(readFile(name), "");
+}
+
+TEST(WriteDocumentFile, DiskIsNeverWrittenAsADocument) {
+    TempDir dir;
+    const std::string image = dir.file("disk.img");
+    const std::string sectors(64 * 1024, '\x5A');
+    writeFile(image, sectors);
+    test::LoopDisk disk(image);
+    if (disk.path().empty()) {
+        GTEST_SKIP() << "no loop device to be had";
+    }
+    try {
+        writeDocumentFile(disk.path(), "new text");
+        ADD_FAILURE() << "the disk was written";
+    } catch (const DocumentError& error) {
+        EXPECT_EQ(cp1250::encode(errorBoxText(error)),
+                  "Cannot create file " + disk.path() + ".\n" + disk.path() +
+                      " is a disk or a partition (a block device); a document is never written to one.");
+    }
+    EXPECT_EQ(readFile(disk.path()), sectors);
+}
+
 TEST_F(OrdinaryUserFolder, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     document(0644);
     auto said = test::asOrdinaryUser([&] {
@@ -340,38 +473,12 @@ TEST(ReadDocumentFile, FifoThatBringsNothingFailsInsteadOfWaiting) {
     ::close(silent);
 }
 
-// A small file system of its own, in a mount namespace that ends with the
-// child process, so that the disk really fills up. Only root may mount.
+// A small file system of its own that really fills up.
 std::optional<std::string> onFullDisk(const std::function<std::string(const fs::path& folder)>& action) {
     TempDir dir;
-    int channel[2];
-    if (::geteuid() != 0 || ::pipe(channel) != 0) {
-        return std::nullopt;
-    }
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string said = "cannot mount";
-        if (::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") == 0) {
-            said = action(dir.path());
-        }
-        [[maybe_unused]] ssize_t sent = ::write(channel[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string said;
-    char chunk[256];
-    ssize_t got;
-    while ((got = ::read(channel[0], chunk, sizeof chunk)) > 0) {
-        said.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    if (said == "cannot mount") {
-        return std::nullopt;
-    }
-    return said;
+    return test::withPrivateMounts([&] {
+        return test::mountTmpfs(dir.path(), "64k") ? action(dir.path()) : "cannot mount";
+    });
 }
 
 TEST(WriteDocumentFile, FullDiskLeavesTheOldFileAsItWas) {
@@ -386,7 +493,7 @@ TEST(WriteDocumentFile, FullDiskLeavesTheOldFileAsItWas) {
             return (error == cannotCreate(name) ? "refused" : error) + "|" + readFile(name) + "|" +
                    std::to_string(entriesIn(folder));
         });
-        if (!said) {
+        if (!said || *said == "cannot mount") {
             GTEST_SKIP() << "no file system of its own without root";
         }
         const std::string entries = otherName ? "2" : "1";

@@ -1,15 +1,27 @@
-// libFuzzer target: each input is read as a whole settings file and as one
-// value for the integer conversion.
+// libFuzzer target: each input is read as a whole settings file, from the
+// text and from a real file, as one value for the integer conversion, and
+// as the name of the printer port, for where a new file would be made and
+// for the error box's detail line.
 
+#include "errors/Error.h"
+#include "printer/IoError.h"
+#include "printer/NewFileSite.h"
+#include "printer/PortErrorDetail.h"
 #include "settings/ApplyLayout.h"
 #include "settings/IntegerConversion.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsReader.h"
 #include "support/IntegerRules.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace morvanta {
 namespace {
@@ -73,6 +85,80 @@ void fuzzSettingsText(std::string_view text) {
     applyLayout(Pitch::condensed, settings.layout, shell);
 }
 
+// The file the input is written to, in a folder of its own for the run,
+// removed when the run ends.
+class SettingsFolder {
+public:
+    SettingsFolder() {
+        std::string folder = (std::filesystem::temp_directory_path() / "morvanta-fuzz-XXXXXX").string();
+        require(::mkdtemp(folder.data()) != nullptr);
+        folder_ = folder;
+    }
+    ~SettingsFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path file() const { return folder_ / "morvanta.ini"; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const std::filesystem::path& settingsFile() {
+    static const SettingsFolder folder;
+    static const std::filesystem::path file = folder.file();
+    return file;
+}
+
+void fuzzSettingsFile(std::string_view text) {
+    {
+        std::ofstream out(settingsFile(), std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    SettingsFileText read = readSettingsFile(settingsFile());
+    if (text.size() <= SettingsFileLimit) {
+        require(read.bytes && *read.bytes == text);
+    } else {
+        require(!read.bytes && !read.why.empty());
+    }
+}
+
+// A name that leads under /dev is judged to, however it is written.
+void fuzzNewFileSite(const std::string& name) {
+    // The system reads a name only to its first NUL.
+    if (name.find('\0') != std::string::npos) {
+        return;
+    }
+    NewFileSite site = newFileSite(name);
+    if (site.error != 0) {
+        return;
+    }
+    require(site.path.starts_with('/'));
+    std::error_code ignored;
+    const std::string leadsTo = std::filesystem::weakly_canonical(name, ignored).string();
+    if (!ignored && leadsTo.starts_with("/dev/") && !std::filesystem::is_symlink(name, ignored)) {
+        require(isUnderDev(site.path));
+    }
+}
+
+// The detail line names the port as a settings value is shown: short, one
+// line, nothing that would show as nothing or end it early.
+void fuzzPortErrorDetail(const std::string& name) {
+    for (int error : {ENOENT, EACCES, ENXIO, EROFS, EIO, EPIPE, EPERM, ENOTDIR, ELOOP, EINVAL}) {
+        for (DeviceKind kind : {DeviceKind::unknown, DeviceKind::characterDevice, DeviceKind::fifo, DeviceKind::file}) {
+            const std::u16string text = errorBoxText(IoError(io_code::PosixErrorBase + error,
+                                                             portErrorDetail(error, name, kind, name)));
+            require(std::count(text.begin(), text.end(), u'\n') == 1);
+            require(text.size() <= 600);
+            for (char16_t c : text) {
+                require(c == u'\n' || (c >= 0x20 && (c < 0x7F || c >= 0xA0)));
+            }
+        }
+    }
+    require(blockDeviceDetail(name).size() <= 300);
+    require(tookNothingDetail(name).size() <= 300);
+}
+
 }  // namespace
 }  // namespace morvanta
 
@@ -80,5 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     morvanta::fuzzConversion(text);
     morvanta::fuzzSettingsText(text);
+    morvanta::fuzzSettingsFile(text);
+    const std::string name(text);
+    morvanta::fuzzNewFileSite(name);
+    morvanta::fuzzPortErrorDetail(name);
     return 0;
 }

@@ -20,6 +20,16 @@ using paper::CondensedCell;
 using paper::LineWidth;
 using paper::PicaCell;
 
+// The other tests measure in these constants; here they are held to the
+// printer's own figures: 1/1440 inch units, pica 10 and condensed 120/7
+// characters per inch.
+TEST(Geometry, CellWidthsAreThePrintersPitches) {
+    EXPECT_EQ(paper::UnitsPerInch, 1440);
+    EXPECT_EQ(PicaCell, 144);
+    EXPECT_EQ(CondensedCell, 84);
+    EXPECT_EQ(paper::DotColumnsPerCell, 12);
+}
+
 std::string numberedLines(int count) {
     std::string stream;
     for (int i = 1; i <= count; ++i) {

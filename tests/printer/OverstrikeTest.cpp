@@ -1,4 +1,5 @@
 #include "printer/Overstrike.h"
+#include "text/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,11 @@ TEST(Overstrike, EveryPolishLetterHasItsBaseLetterAndMark) {
     EXPECT_TRUE(line.hasMarks);
 }
 
-TEST(Overstrike, OtherBytesPassUnchangedWithABlankUnderThem) {
-    // 0xB1 is a Polish letter only in another code page; 0xE4 is another
-    // accented letter of this one.
-    std::string other = "ab\xB1\xE4 \x01\xFF\x0C\x85";
-    OverstrikeLine line = overstrike(other);
-    EXPECT_EQ(line.base, other);
-    EXPECT_EQ(line.marks, std::string(other.size(), ' '));
+// 0xB1 is a Polish letter only in another code page: here it is the sign ±.
+TEST(Overstrike, OnlyTheWindows1250CodesOfPolishLettersAreStruckOver) {
+    OverstrikeLine line = overstrike("\xB1");
+    EXPECT_EQ(line.base, "+");
+    EXPECT_EQ(line.marks, " ");
     EXPECT_FALSE(line.hasMarks);
 }
 
@@ -61,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Punctuation, AsciiFormOf,
                                            FormCase{0x95, '*'}));
 
 TEST(Overstrike, PolishQuotationKeepsItsLettersAndItsLength) {
-    OverstrikeLine line = overstrike("\x84\xBF\xF3\xB3w\x94 \x96 \xA0\xB1");
-    EXPECT_EQ(line.base, "\"zolw\" -  \xB1");
+    OverstrikeLine line = overstrike("\x84\xBF\xF3\xB3w\x94 \x96 \xA0z");
+    EXPECT_EQ(line.base, "\"zolw\" -  z");
     EXPECT_EQ(line.marks, " ~`/       ");
 }
 
@@ -70,6 +69,76 @@ TEST(Overstrike, MarksStandUnderTheirLettersOnly) {
     OverstrikeLine line = overstrike("\xA3\xF3\x64\x9F");
     EXPECT_EQ(line.base, "Lodz");
     EXPECT_EQ(line.marks, "-` `");
+}
+
+// The other letters and signs of Windows-1250, a group to each rule of the
+// paper forms: written as the screen shows them, and as the two passes
+// must strike them.
+struct PaperFormGroup {
+    const char* rule;
+    std::u16string characters;
+    std::string base;
+    std::string marks;
+};
+
+void PrintTo(const PaperFormGroup& group, std::ostream* os) { *os << group.rule; }
+
+class PaperFormsOf : public ::testing::TestWithParam<PaperFormGroup> {};
+
+TEST_P(PaperFormsOf, KeepTheirColumnsAndStrikeTheirMarks) {
+    const std::string line = cp1250::encode(GetParam().characters);
+    ASSERT_EQ(line.size(), GetParam().characters.size()) << "a character outside Windows-1250";
+    OverstrikeLine passes = overstrike(line);
+    EXPECT_EQ(passes.base, GetParam().base);
+    EXPECT_EQ(passes.marks, GetParam().marks);
+    EXPECT_EQ(passes.hasMarks, GetParam().marks.find_first_not_of(' ') != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PaperFormsOf,
+    ::testing::Values(
+        PaperFormGroup{"acute", u"ŔÁĹÉÍÚÝŕáĺéíúý", "RALEIUYraleiuy", std::string(14, '\'')},
+        PaperFormGroup{"diaeresis_and_double_acute", u"ÄËÖÜŐŰäëöüőű", "AEOUOUaeouou", "\"\"\"\"\"\"\"\"\"\"\"\""},
+        PaperFormGroup{"caron", u"ŠŤŽĽČĚĎŇŘšťžľčěďňř", "STZLCEDNRstzlcednr", "^^^^^^^^^^^^^^^^^^"},
+        PaperFormGroup{"circumflex_and_ring", u"ÂÎÔŮâîôů", "AIOUaiou", "^^^^^^^^"},
+        PaperFormGroup{"breve", u"Ăă", "Aa", "~~"},
+        PaperFormGroup{"cedilla", u"ŞÇŢşçţ", "SCTsct", ",,,,,,"},
+        PaperFormGroup{"stroke", u"Đđ", "Dd", "--"},
+        PaperFormGroup{"signs", u"›‹…†‡‰×°§€™¤¦©®¬±µ¶·÷ß", "><.++%xoSET*|CR-+uP./B", std::string(22, ' ')},
+        PaperFormGroup{"diacritics_alone", u"ˇ˘¨˛´¸˝˙", "^~\",',\".", "        "},
+        PaperFormGroup{"undefined_bytes", u"\u0081\u0083\u0088\u0090\u0098", "?????", "     "}),
+    [](const auto& group) { return std::string(group.param.rule); });
+
+// A control byte in the text would be acted on by the printer; it prints as
+// "?" in its column, the tab alone keeps its work.
+TEST(Overstrike, ControlBytesPrintAsAQuestionMark) {
+    for (int byte = 0; byte < 0x20; ++byte) {
+        if (byte == '\t') {
+            continue;
+        }
+        OverstrikeLine passes = overstrike(std::string{'a', static_cast<char>(byte), 'b'});
+        EXPECT_EQ(passes.base, "a?b") << byte;
+        EXPECT_EQ(passes.marks, "   ") << byte;
+    }
+    EXPECT_EQ(overstrike("\x7F").base, "?");
+}
+
+// Whatever the text, the passes hold only bytes every printer prints as
+// themselves, and stay as long as the line.
+TEST(Overstrike, EveryByteValueLeavesOnlyPrintableAscii) {
+    std::string line;
+    for (int byte = 0; byte < 256; ++byte) {
+        line.push_back(static_cast<char>(byte));
+    }
+    OverstrikeLine passes = overstrike(line);
+    ASSERT_EQ(passes.base.size(), 256u);
+    ASSERT_EQ(passes.marks.size(), 256u);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        for (const std::string* pass : {&passes.base, &passes.marks}) {
+            const auto out = static_cast<unsigned char>((*pass)[i]);
+            EXPECT_TRUE(out == '\t' ? i == '\t' : out >= 0x20 && out <= 0x7E) << "byte " << i << " gives " << int(out);
+        }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "printer/IoError.h"
 #include "printer/PortErrorDetail.h"
 #include "printer/PrinterPort.h"
+#include "errors/Error.h"
+#include "support/LoopDisk.h"
 #include "support/OpenFailure.h"
 #include "support/OrdinaryUser.h"
+#include "support/PrivateMounts.h"
 #include "support/TempDir.h"
 #include "text/Cp1250.h"
 
@@ -22,6 +25,7 @@
 #include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -165,11 +169,11 @@ TEST(PortFailureDetail, ErrorsOfAPrinterDeviceTellThePrinterState) {
         {ENOSPC, "/dev/lp0: the printer is out of paper."},
     };
     for (const auto& [error, detail] : table) {
-        EXPECT_EQ(portErrorDetail(error, "/dev/lp0", DeviceKind::characterDevice).rfind(detail, 0), 0u)
+        EXPECT_EQ(cp1250::encode(portErrorDetail(error, "/dev/lp0", DeviceKind::characterDevice)).rfind(detail, 0), 0u)
             << "errno " << error;
     }
     // A full disk is no printer out of paper.
-    EXPECT_EQ(portErrorDetail(ENOSPC, "/tmp/lpt1", DeviceKind::file), "/tmp/lpt1: the disk is full.");
+    EXPECT_EQ(portErrorDetail(ENOSPC, "/tmp/lpt1", DeviceKind::file), u"/tmp/lpt1: the disk is full.");
 }
 
 TEST(PortFailureTiming, FifoWithoutAReaderFailsAtOnce) {
@@ -227,6 +231,100 @@ TEST(PortFailureTiming, DeviceThatTakesNoBytesIsAnIoError) {
             ::_exit(4);
         },
         testing::ExitedWithCode(0), "");
+}
+
+
+// The error box's text for opening a port on `name`; empty when it opens.
+std::string openFailureText(const std::string& name) {
+    PrinterPort port(name);
+    try {
+        port.open();
+        port.close();
+    } catch (const IoError& error) {
+        return cp1250::encode(errorBoxText(error));
+    }
+    return {};
+}
+
+TEST(PortFailureOnRealThings, DiskIsNeverAPrinter) {
+    test::TempDir dir;
+    const std::string image = dir.file("disk.img");
+    const std::string sectors(64 * 1024, '\x5A');
+    test::writeFile(image, sectors);
+    test::LoopDisk disk(image);
+    if (disk.path().empty()) {
+        GTEST_SKIP() << "no loop device to be had";
+    }
+    EXPECT_EQ(openFailureText(disk.path()),
+              "File access denied.\n" + disk.path() +
+                  " is a disk or a partition (a block device), never a printer; printing there would overwrite what "
+                  "it holds. Name the printer with lpt1= in morvanta.ini.");
+    PrinterPort port(disk.path());
+    EXPECT_THROW(port.open(), IoError);
+    EXPECT_EQ(test::readFile(disk.path()), sectors);
+}
+
+TEST(PortFailureOnRealThings, ReadOnlyFileSystemDeniesAccess) {
+    test::TempDir dir;
+    auto said = test::withPrivateMounts([&] {
+        const std::string folder = dir.path().string();
+        if (!test::mountTmpfs(folder, "64k", [&] { test::writeFile(folder + "/lpt1.out", "kept"); })) {
+            return std::string("cannot mount");
+        }
+        return openFailureText(folder + "/lpt1.out") + "|" + openFailureText(folder + "/new.out") + "|" +
+               test::readFile(folder + "/lpt1.out") + "|" + (fs::exists(folder + "/new.out") ? "made" : "none");
+    });
+    if (!said || *said == "cannot mount") {
+        GTEST_SKIP() << "no file system of its own without root";
+    }
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(*said, "File access denied.\n" + folder + "/lpt1.out: the file system is read-only.|" +
+                         "File access denied.\n" + folder + "/new.out: the file system is read-only.|kept|none");
+}
+
+// /dev mounted a second time elsewhere is /dev all the same: no plain file
+// is made there for a printer that is not plugged in.
+TEST(PortFailureOnRealThings, DevMountedElsewhereGetsNoNewFile) {
+    test::TempDir dir;
+    const std::string elsewhere = dir.file("devices");
+    fs::create_directory(elsewhere);
+    const std::string leaf = "morvanta-missing-" + std::to_string(::getpid());
+    auto said = test::withPrivateMounts([&] {
+        if (::mount("/dev", elsewhere.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            return std::string("cannot mount");
+        }
+        std::string text = openFailureText(elsewhere + "/" + leaf);
+        return text + "|" + (fs::exists("/dev/" + leaf) ? "made" : "none");
+    });
+    if (!said || *said == "cannot mount") {
+        GTEST_SKIP() << "no mount of its own without root";
+    }
+    EXPECT_EQ(said->substr(0, said->find('\n')), "File not found.");
+    EXPECT_NE(said->find(": no such device"), std::string::npos) << *said;
+    EXPECT_TRUE(said->ends_with("|none")) << *said;
+}
+
+// A name in morvanta.ini can be anything: the box shows it as a settings
+// value is shown, so that it comes up at once and fits the screen.
+TEST(PortFailureDetail, NameIsShownAsASettingsValueIs) {
+    const std::string folder = "/morvanta-missing-" + std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const std::string longName = folder + "/" + std::string(990 * 1024, 'x');
+    const Case cases[] = {
+        {folder + "/a\x1B" "b\x07" "c\x0C" "d", folder + "/a<ESC>b<BEL>c<FF>d"},
+        {longName, longName.substr(0, 60) + "..."},
+    };
+    for (const Case& c : cases) {
+        const std::u16string detail = portErrorDetail(ENOENT, c.name, DeviceKind::unknown);
+        EXPECT_TRUE(cp1250::encode(detail).starts_with(c.shown + ": the folder ")) << cp1250::encode(detail).substr(0, 200);
+        EXPECT_LT(detail.size(), 300u);
+        for (char16_t ch : detail) {
+            EXPECT_GE(ch, u' ') << "no control character reaches the box";
+        }
+    }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PrintedLine,
     testing::Values(LineBytes{"\xA3\xF3\x64\x9F", "\x4C\x6F\x64\x7A\x0D\x2D\x60\x20\x60\x0D\x0A"},
                     LineBytes{"abc", "abc\r\n"}, LineBytes{"", "\r\n"},
-                    LineBytes{"\xB1", "\xB1\r\n"},
+                    LineBytes{"\xB1", "+\r\n"},
+                    LineBytes{"\x9B\x85\x80\x9C", ">.Es\r   `\r\n"},
                     LineBytes{"\xBF\xF3\xB3w\tx", "zolw\tx\r~`/ \t \r\n"},
                     LineBytes{"\t\xE6\x84", "\tc\"\r\t` \r\n"},
                     LineBytes{std::string(300, 'a') + "\xEA", std::string(300, 'a') + "e\r" +
@@ -118,6 +119,31 @@ TEST_F(PrintDocumentToFile, PageCountRestartsOnEveryRun) {
     print();
     EXPECT_EQ(print(), "1\r\n");
     EXPECT_EQ(window.pageQuestions, 0);
+}
+
+// The lacking characters are asked about once, before the port opens: No
+// leaves the printer as it was.
+TEST_F(PrintDocumentToFile, LackingCharactersAreAskedAboutOnceBeforeAnythingIsSent) {
+    layout.row_nr = 1;
+    window.lines = {"abc", "\xA7 \x80", "\x85\x80 \xB9", std::string(1, '\0')};
+    test::writeFile(sink, "left from before");
+    window.printAnyway = false;
+    EXPECT_EQ(print(), "left from before");
+    window.printAnyway = true;
+    EXPECT_EQ(print(), "abc\r\n\fS E\r\n\f.E a\r   ,\r\n\f?\r\n\f");
+    const std::string question = std::string("Drukarka nie ma znakow: \xA7 \x80 \x85 ") + '\0' +
+                                 " (pierwszy w wierszu 2). Drukowac?/ The printer lacks: \xA7 \x80 \x85 " + '\0' +
+                                 " (first on line 2). Print anyway?";
+    EXPECT_EQ(window.printQuestions, (std::vector<std::string>{question, question}));
+    EXPECT_EQ(window.pageQuestions, 4);
+}
+
+// Polish letters, the ASCII forms of quotes and dashes, and letters struck
+// with their marks are the printer's own: nothing to ask.
+TEST_F(PrintDocumentToFile, TextThePrinterHasIsPrintedWithoutAQuestion) {
+    window.lines = {"\x84\xBF\xF3\xB3w\x94 \x96 caf\xE9 \x8A\xED\xA0\xAD\x95\t~"};
+    EXPECT_EQ(print(), "\"zolw\" - cafe Si -*\t~\r ~`/        ' ^'   \t \r\n");
+    EXPECT_TRUE(window.printQuestions.empty());
 }
 
 TEST(PrintDocument, MissingPortAsksNothing) {

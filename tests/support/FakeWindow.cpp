@@ -24,6 +24,11 @@ PageAnswer FakeWindow::askNextPage() {
     return answerPage();
 }
 
+bool FakeWindow::askPrintAnyway(const std::string& question) {
+    printQuestions.push_back(question);
+    return printAnyway;
+}
+
 std::string FakeWindow::inputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& initialText) {
     inputBoxAsked = {caption, prompt, initialText};

@@ -29,6 +29,10 @@ public:
     std::function<PageAnswer()> answerPage = [] { return PageAnswer::yes; };
     int pageQuestions = 0;
 
+    // The questions on lacking characters, as asked, and the answer.
+    std::vector<std::string> printQuestions;
+    bool printAnyway = true;
+
     // What OK returns from the input box; nullopt stands for Cancel.
     std::optional<std::string> inputText;
     std::vector<std::string> inputBoxAsked;  // caption, prompt, initial text
@@ -68,6 +72,7 @@ public:
     int displayLineCount() const override { return static_cast<int>(lines.size()); }
     std::string displayLine(int index) const override;
     PageAnswer askNextPage() override;
+    bool askPrintAnyway(const std::string& question) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& initialText) override;
 

@@ -11,14 +11,9 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
+// Debian's "users", a group the ordinary user shares files with.
+constexpr gid_t Users = 100;
 constexpr int CannotChangeUser = 3;
-
-bool becomeOrdinaryUser() {
-    if (geteuid() != 0) {
-        return true;
-    }
-    return setgroups(0, nullptr) == 0 && setgid(NoGroup) == 0 && setuid(Nobody) == 0;
-}
 
 void sendAll(int fd, const std::string& text) {
     std::size_t sent = 0;
@@ -46,6 +41,14 @@ void sendAll(int fd, const std::string& text) {
 }
 
 }  // namespace
+
+bool becomeOrdinaryUser() {
+    if (geteuid() != 0) {
+        return true;
+    }
+    const gid_t groups[] = {Users};
+    return setgroups(1, groups) == 0 && setgid(NoGroup) == 0 && setuid(Nobody) == 0;
+}
 
 std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& action) {
     int channel[2];
@@ -82,6 +85,20 @@ std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& ac
 uid_t ordinaryUserId() { return geteuid() == 0 ? Nobody : geteuid(); }
 
 gid_t ordinaryGroupId() { return geteuid() == 0 ? NoGroup : getegid(); }
+
+std::optional<gid_t> sharedGroupId() {
+    if (geteuid() == 0) {
+        return Users;
+    }
+    gid_t groups[64];
+    int count = getgroups(64, groups);
+    for (int i = 0; i < count; ++i) {
+        if (groups[i] != getegid()) {
+            return groups[i];
+        }
+    }
+    return std::nullopt;
+}
 
 void giveToOrdinaryUser(const std::filesystem::path& path) {
     if (chown(path.c_str(), ordinaryUserId(), ordinaryGroupId()) != 0) {

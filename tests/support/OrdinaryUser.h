@@ -14,9 +14,16 @@ namespace morvanta::test {
 // to no ordinary user.
 std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& action);
 
+// Gives root up for the ordinary user, in a process about to run a program
+// as them; true where this process is that user already.
+bool becomeOrdinaryUser();
+
 // The user such an action runs as: nobody under root, else this one.
 uid_t ordinaryUserId();
 gid_t ordinaryGroupId();
+// A further group the user is a member of, as a team shares files in;
+// "users" under root, and none where this user has no second group.
+std::optional<gid_t> sharedGroupId();
 
 // Makes `path` the ordinary user's, as a file of theirs would be.
 void giveToOrdinaryUser(const std::filesystem::path& path);

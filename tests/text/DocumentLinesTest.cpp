@@ -8,6 +8,9 @@
 namespace morvanta {
 namespace {
 
+// The other tests measure in the constant; here it is held to its figure.
+TEST(MemoCapacity, IsFourMebibytes) { EXPECT_EQ(MemoCapacity, std::size_t{4194304}); }
+
 std::vector<std::string> linesOf(std::string_view bytes) {
     std::vector<std::string> lines;
     for (std::string_view line : documentLines(bytes)) {

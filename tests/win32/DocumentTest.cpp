@@ -56,10 +56,32 @@ protected:
         return startName;
     }
 
+    // Runs File/Print and answers its question on the characters the printer
+    // lacks with Yes, once.
+    void printAnsweringYes() {
+        program().choose(L"File", L"Print");
+        HWND question = program().waitForWindow(L"Confirm");
+        ASSERT_NE(question, nullptr) << "no question on the lacking characters";
+        clickButton(question, win32::YesButtonId);
+        EXPECT_TRUE(eventually([&] { return !program().shows(L"Confirm"); }));
+    }
+
     ProgramFolder folder_;
 };
 
-TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsAsItStands) {
+// Nothing but what every printer prints as itself, and the print's own
+// line ends.
+bool onlyPrintableAscii(const std::string& stream) {
+    for (char c : stream) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(byte >= 0x20 && byte <= 0x7E) && byte != '\t' && byte != '\r' && byte != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsInPrintableAscii) {
     const std::vector<std::string> lines = everyByteLines();
     // Lone CR and LF are line breaks too, saved as CR LF.
     writeFile(file("every.txt"), documentBytes(lines) + "\rlone CR\nlone LF");
@@ -72,8 +94,10 @@ TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsAsItStands) {
     std::vector<std::string> shown = lines;
     shown.insert(shown.end(), {"lone CR", "lone LF"});
     const std::string expected = expectedPrint(shown, Layout, false);
-    program().choose(L"File", L"Print");
+    printAnsweringYes();
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+    EXPECT_TRUE(onlyPrintableAscii(printed()));
+    EXPECT_FALSE(program().shows(L"Confirm")) << "asked again";
 }
 
 // Answers the question that comes, after checking what it asks.
@@ -198,7 +222,7 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     ASSERT_TRUE(eventually([&] { return program().editorLines().size() == 2; }));
 
     const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
-    program().choose(L"File", L"Print");
+    printAnsweringYes();
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
 }
 

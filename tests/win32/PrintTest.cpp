@@ -111,5 +111,34 @@ TEST_F(Printing, CondensedPitchSendsItsCodeAndPrintsItsOwnLines) {
     EXPECT_EQ(widthOf(program().editor()), (Layout.col_nr + 1) * Layout.pix_pc);
 }
 
+// The question names each lacking character once, as the screen shows it,
+// and the screen line of the first; No sends nothing, Yes prints them in
+// their ASCII forms.
+TEST(LackingCharacters, AreAskedAboutOnceAndNoSendsNothing) {
+    ProgramFolder folder{LayoutSettings{20, 30, 0, 0, 7}};
+    RunningProgram& program = folder.program();
+    program.type(L"Cena 5 \u20AC za sztuk\u0119\r\u00A7 3 \u2026 \u2030 \u20AC");
+    ASSERT_TRUE(eventually([&] { return program.editorLines().size() == 2; }));
+    const std::wstring question =
+        L"Drukarka nie ma znakow: \u20AC \u00A7 \u2026 \u2030 (pierwszy w wierszu 1). Drukowac?/ "
+        L"The printer lacks: \u20AC \u00A7 \u2026 \u2030 (first on line 1). Print anyway?";
+
+    program.choose(L"File", L"Print");
+    HWND asked = program.waitForWindow(Question);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(windowText(GetDlgItem(asked, win32::QuestionTextId)), question);
+    clickButton(asked, win32::NoButtonId);
+    EXPECT_TRUE(eventually([&] { return !program.shows(Question); }));
+    EXPECT_EQ(printed(), "");
+
+    program.choose(L"File", L"Print");
+    asked = program.waitForWindow(Question);
+    ASSERT_NE(asked, nullptr);
+    clickButton(asked, win32::YesButtonId);
+    const std::string expected = "Cena 5 E za sztuke\r" + std::string(17, ' ') + ",\r\nS 3 . % E\r\n";
+    EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+    EXPECT_FALSE(program.shows(Question)) << "asked again";
+}
+
 }  // namespace
 }  // namespace morvanta::test

@@ -93,6 +93,21 @@ TEST(Startup, SettingsThatDoNotConvertAreShownAndTheWindowComesUp) {
     EXPECT_EQ(folder.program().exitCode(), static_cast<DWORD>(STILL_ACTIVE));
 }
 
+// No layout was applied, so the editor wraps by its designed width alone,
+// not at the column count read before the bad line.
+TEST(Startup, SettingsThatDoNotConvertLeaveTheEditorWrappingByItsDesignedWidth) {
+    ProgramFolder folder{std::string("col_nr=20\r\ncol_cn=abc\r\n")};
+    RunningProgram& program = folder.program();
+    HWND box = program.waitForMessageBox();
+    ASSERT_TRUE(box);
+    clickButton(box, IDOK);
+    ASSERT_TRUE(eventually([&] { return IsWindowEnabled(program.mainWindow()) != FALSE; }));
+    EXPECT_EQ(widthOf(program.editor()), 570);
+    program.type(L"one two three four five six seven");
+    program.choose(L"File", L"Print");
+    EXPECT_TRUE(eventually([&] { return printed() == "one two three four five six seven\r\n"; })) << printed();
+}
+
 TEST(Startup, AboutComesBackAfterItWasClosed) {
     ProgramFolder folder(Layout);
     RunningProgram& program = folder.program();

@@ -19,6 +19,10 @@ void showPlainMessage(HWND owner, const std::wstring& text);
 // cannot tell a close from No, and under Wine its Escape returns IDCANCEL).
 PageAnswer askNextPage(HWND owner);
 
+// The question whether to print characters the printer lacks, `text` as the core words it: caption "Confirm",
+// question icon, "&Yes" (default) and "&No"; Escape and the title-bar close = No (false).
+bool askPrintAnyway(HWND owner, const std::wstring& text);
+
 // "Zapisac zmiany?/ Save changes?", caption "Confirm", question icon, "&Yes" (default), "&No", "Cancel";
 // Escape and the title-bar close = CloseAnswer::cancel.
 CloseAnswer askSaveChanges(HWND owner);

@@ -30,6 +30,15 @@ PageAnswer askNextPage(HWND owner) {
     }
 }
 
+bool askPrintAnyway(HWND owner, const std::wstring& text) {
+    const Question question{wideText(QuestionCaption),
+                            text,
+                            {{YesButtonId, wideText(YesCaption)}, {NoButtonId, wideText(NoCaption)}},
+                            NoButtonId,
+                            NoButtonId};
+    return ask(owner, question) == YesButtonId;
+}
+
 CloseAnswer askSaveChanges(HWND owner) {
     const Question question{wideText(QuestionCaption),
                             wideText(CloseQuestionText),

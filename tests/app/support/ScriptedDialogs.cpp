@@ -23,6 +23,10 @@ DialogHooks ScriptedDialogs::hooks() {
         ++pageQuestions;
         return nextAnswer(pageAnswers, PageAnswer::yes);
     };
+    hooks.printQuestion = [this](QWidget*, const QString& text) {
+        printQuestions.push_back(text);
+        return printAnyway;
+    };
     hooks.closeQuestion = [this](QWidget*) {
         ++closeQuestions;
         return nextAnswer(closeAnswers, CloseAnswer::no);

@@ -21,6 +21,11 @@ struct ScriptedDialogs {
     std::deque<PageAnswer> pageAnswers;
     int pageQuestions = 0;
 
+    // The questions on characters the printer lacks, as asked, and the
+    // answer to all of them.
+    std::vector<QString> printQuestions;
+    bool printAnyway = true;
+
     // Answered in turn; once they run out, No.
     std::deque<CloseAnswer> closeAnswers;
     int closeQuestions = 0;

@@ -80,7 +80,7 @@ TEST(AboutWindow, HoldsItsControlsAsDesignedWithTheTextsShownWhole) {
          L"Text mode printing for dot matrix printers. Able to print all chars of polish alphabet."},
         {window, AboutLabel3Id, true, 8, 24, 386, 13,
          L"Druk w trybie tekstowym na drukarkach iglowych. Drukuje wszystkie polskie litery."},
-        {window, AboutEdit1Id, false, 248, 48, 177, 21, L"dev@morvanta.invalid"},
+        {window, AboutEdit1Id, false, 248, 48, 177, 21, L"dev@morvanta.pl"},
         {window, AboutPanel1Id, false, 0, 72, 425, 33, L""},
         {panel, AboutLabel5Id, true, 8, 8, 411, 13, L"Program darmowy, bez gwarancji / Freeware, no warranty"},
     };

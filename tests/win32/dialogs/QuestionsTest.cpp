@@ -79,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(Replies, SaveQuestion,
                                          SaveReply{"close_box_cancels", closeBox, CloseAnswer::cancel}),
                          nameOf<CloseAnswer>);
 
+using PrintReply = Reply<bool>;
+class PrintQuestion : public testing::TestWithParam<PrintReply> {};
+
+// Only a Yes prints: every other way out of the box spends no paper.
+TEST_P(PrintQuestion, GivesTheAnswerOfEachWayOfReplying) {
+    const bool answer = whileDriving(L"Confirm", GetParam().act, [] { return askPrintAnyway(nullptr, L"?"); });
+    EXPECT_EQ(answer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PrintQuestion,
+                         testing::Values(PrintReply{"yes", clickYes, true},
+                                         PrintReply{"no", clickNo, false},
+                                         PrintReply{"enter_takes_the_default_yes", pressEnter, true},
+                                         PrintReply{"letter_y", typeY, true},
+                                         PrintReply{"letter_n", typeN, false},
+                                         PrintReply{"escape_means_no", pressEscape, false},
+                                         PrintReply{"close_box_means_no", closeBox, false}),
+                         nameOf<bool>);
+
 // What a user sees of each question: its text, the question icon, the
 // answers in order, the first of them focused, and nothing cut short.
 struct Look {
@@ -127,6 +146,30 @@ TEST(Questions, ShowTheirTextIconAndAnswersWithTheFirstAnswerFocused) {
     EXPECT_EQ(save.buttons, (std::vector<std::wstring>{L"&Yes", L"&No", L"Cancel"}));
     EXPECT_TRUE(save.icon);
     EXPECT_EQ(save.faults, "");
+
+    // The longest list a text can give: every lacking character once.
+    std::wstring list = L"\u2400";
+    for (wchar_t c = 1; c < 0x50; ++c) {
+        if (c == L'\t' || c == L'\n' || c == L'\r') {
+            continue;  // a tab prints, and no line holds a line break
+        }
+        list += L" ";
+        list += static_cast<wchar_t>(c < 0x20 ? c : L'\u2400' + c % 0x20);
+    }
+    const std::wstring text = L"Drukarka nie ma znakow: " + list + L" (pierwszy w wierszu 12345). Drukowac?/ "
+                              L"The printer lacks: " + list + L" (first on line 12345). Print anyway?";
+    Look print;
+    whileDriving(
+        L"Confirm",
+        [&](HWND d) {
+            print = lookOf(d, {YesButtonId, NoButtonId});
+            clickNo(d);
+        },
+        [&] { return askPrintAnyway(nullptr, text); });
+    EXPECT_EQ(print.text, text);
+    EXPECT_EQ(print.buttons, (std::vector<std::wstring>{L"&Yes", L"&No"}));
+    EXPECT_TRUE(print.icon);
+    EXPECT_EQ(print.faults, "");
 }
 
 }  // namespace

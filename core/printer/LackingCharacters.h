@@ -1,0 +1,26 @@
+#pragma once
+
+#include "printer/PrinterUi.h"
+
+#include <optional>
+#include <string>
+
+namespace morvanta {
+
+// The characters of the text whose paper form is another character (the
+// table's lacking ones), each once in the order they first come, and the
+// display line, counting from 1, that holds the first of them.
+struct LackingCharacters {
+    std::string characters;  // Windows-1250
+    int firstLine = 0;
+};
+
+// Looks through the first `lineCount` display lines; nullopt when nothing
+// there is lacking.
+std::optional<LackingCharacters> findLacking(const PrinterUi& ui, int lineCount);
+
+// "Drukarka nie ma znakow: € … § (pierwszy w wierszu 3). Drukowac?/ The
+// printer lacks: € … § (first on line 3). Print anyway?", in Windows-1250.
+std::string lackingQuestion(const LackingCharacters& lacking);
+
+}  // namespace morvanta
