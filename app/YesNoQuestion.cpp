@@ -13,6 +13,7 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& objectName) {
                     parent);
     box.setObjectName(objectName);
     QPushButton* yes = box.addButton(QString::fromLatin1(YesCaption), QMessageBox::YesRole);
+    // QMessageBox takes a close by the title bar for its Escape button.
     QPushButton* no = box.addButton(QString::fromLatin1(NoCaption), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);

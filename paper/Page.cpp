@@ -1,6 +1,6 @@
 #include "paper/Page.h"
 
-#include "paper/Utf8.h"
+#include "text/Utf8.h"
 #include "printer/Overstrike.h"
 #include "text/Cp1250.h"
 
@@ -56,7 +56,7 @@ std::vector<std::string> Page::text() const {
             // A gap reads as the blanks of the pitch that follows it.
             const std::int32_t blanks = (cell.x - end + cell.width / 2) / cell.width;
             lines[i].append(static_cast<std::size_t>(std::max(blanks, 0)), ' ');
-            appendUtf8(lines[i], readCell(cell));
+            utf8::append(lines[i], readCell(cell));
             end = cell.x + cell.width;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "paper/ControlBytes.h"
 #include "paper/EscapeForms.h"
-#include "paper/Utf8.h"
+#include "text/Utf8.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::string hex(std::uint8_t byte) {
 
 std::string quoted(char32_t c) {
     std::string text = "'";
-    appendUtf8(text, c);
+    utf8::append(text, c);
     return text + "'";
 }
 
