@@ -1,5 +1,7 @@
 #pragma once
 
+#include "win32/MemoBuffer.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -8,11 +10,13 @@
 
 namespace morvanta::win32 {
 
-// The editor whose screen lines are the printer's lines: an EDIT control in
-// a fixed-pitch font that wraps at the printer's column count whatever the
-// font's advance, never wider than it shows, with tab stops every eight
-// columns and only characters that Windows-1250 has. Its display lines are
-// the lines the control itself shows.
+// The editor whose screen lines are the printer's lines: a window of the
+// program's own over the core's screen-line rule, in a fixed-pitch font,
+// that wraps at the printer's column count whatever the font's advance,
+// never wider than it shows, with tab stops every eight columns, blanks
+// hanging past the last column, and only characters that Windows-1250
+// has. It answers the edit control's messages for its text, selection,
+// clipboard and undo, so that it is driven as that control is.
 class Memo {
 public:
     Memo(HWND parent, const RECT& bounds);
@@ -36,8 +40,8 @@ public:
     // the editor is too narrow for them.
     void wrapAtColumns(std::int32_t printerColumns);
 
-    // The lines the control shows, less a last empty one, as Windows-1250
-    // bytes without the blanks that hang past the line's last column.
+    // The screen lines, less a last empty one, as Windows-1250 bytes
+    // without the blanks that hang past the line's last column.
     int displayLineCount() const;
     std::string displayLine(int index) const;
 
@@ -49,23 +53,54 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT typed(WPARAM character, LPARAM keyData);
-    LRESULT original(UINT message, WPARAM wParam, LPARAM lParam);
-    void setFormattingRectangle();
+    LRESULT editMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void typed(wchar_t character);
+    void keyDown(WPARAM key);
+    void mouse(UINT message, LPARAM point);
+    void contextMenu(LPARAM point);
+
+    void paint();
+    void paintLine(HDC context, int line, int top, int right);
+
+    void replaceSelection(std::wstring_view text, MemoBuffer::Edit edit = MemoBuffer::Edit::other);
+    void deleteBeside(bool forward);
+    void undo();
+    void copy() const;
+    void cut();
     void paste();
-    bool fits(const std::wstring& text) const;
-    int characterAdvance() const;
+    bool fits(std::wstring_view text) const;
+
+    // The caret to `position`; `extend` keeps the anchor of the selection.
+    // `line` is where it shows when the position both ends one screen line
+    // and starts the next.
+    void moveCaret(std::size_t position, bool extend, int line = -1);
+    void moveCaretVertically(int lines, bool extend);
+    int caretLine() const;
+    void placeCaret();
+    void scrollTo(int top);
+    void showCaretLine();
+    int visibleLines() const;
+    std::size_t positionAt(POINT point) const;
+    void layOut();
+    void measureFont();
     void resize(std::int32_t width, std::int32_t height);
 
     int fontPixels_;
     HFONT font_;
-    HWND handle_;
-    WNDPROC originalProcedure_;
-    int advance_;
-    int designedAdvance_;
+    int advance_ = 1;
+    int designedAdvance_ = 1;
     std::int32_t designedWidth_;
+    int lineHeight_ = 1;
+    HWND handle_ = nullptr;
+    MemoBuffer buffer_;
     int columns_ = 0;
     std::int32_t printerColumns_ = -1;
+    int top_ = 0;
+    // The caret shows at the end of the line before the one its position starts.
+    bool caretAtLineEnd_ = false;
+    // The column that Up and Down keep to across shorter lines.
+    int goalColumn_ = 0;
+    bool selecting_ = false;
     bool swallowLowSurrogate_ = false;
 };
 

@@ -6,18 +6,18 @@
 
 namespace morvanta {
 
-std::optional<LackingCharacters> findLacking(const PrinterUi& ui, int lineCount) {
+std::optional<LackingCharacters> findLacking(const std::vector<std::string>& lines) {
     std::array<bool, 256> seen{};
     LackingCharacters lacking;
-    for (int index = 0; index < lineCount; ++index) {
-        for (char c : ui.displayLine(index)) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        for (char c : lines[index]) {
             const auto byte = static_cast<std::uint8_t>(c);
             if (!paperForm(byte).lacking || seen[byte]) {
                 continue;
             }
             seen[byte] = true;
             if (lacking.characters.empty()) {
-                lacking.firstLine = index + 1;
+                lacking.firstLine = static_cast<int>(index) + 1;
             }
             lacking.characters.push_back(c);
         }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "printer/PrinterUi.h"
-
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -15,9 +14,8 @@ struct LackingCharacters {
     int firstLine = 0;
 };
 
-// Looks through the first `lineCount` display lines; nullopt when nothing
-// there is lacking.
-std::optional<LackingCharacters> findLacking(const PrinterUi& ui, int lineCount);
+// Looks through the display lines; nullopt when nothing there is lacking.
+std::optional<LackingCharacters> findLacking(const std::vector<std::string>& lines);
 
 // "Drukarka nie ma znakow: € … § (pierwszy w wierszu 3). Drukowac?/ The
 // printer lacks: € … § (first on line 3). Print anyway?", in Windows-1250.

@@ -4,6 +4,10 @@
 #include "printer/LackingCharacters.h"
 #include "printer/Overstrike.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace morvanta {
 namespace {
 
@@ -18,18 +22,30 @@ void printLine(PrinterPort& port, const std::string& line) {
     port.writeByte(control::LF);
 }
 
+// The lines are taken once: the question needs them all before the print,
+// and the dialogs are modal, so the editor cannot change them meanwhile.
+std::vector<std::string> displayLines(const PrinterUi& ui) {
+    const int lineCount = ui.displayLineCount();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(lineCount, 0)));
+    for (int i = 0; i < lineCount; ++i) {
+        lines.push_back(ui.displayLine(i));
+    }
+    return lines;
+}
+
 }  // namespace
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
-    const int lineCount = ui.displayLineCount();
+    const std::vector<std::string> lines = displayLines(ui);
     // Asked before the port opens, so that No spends no paper.
-    if (const auto lacking = findLacking(ui, lineCount); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
+    if (const auto lacking = findLacking(lines); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
         return;
     }
     port.open();
     std::int32_t pageLine = 0;
-    for (int i = 0; i < lineCount; ++i) {
-        printLine(port, ui.displayLine(i));
+    for (const std::string& line : lines) {
+        printLine(port, line);
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;

@@ -321,8 +321,9 @@ TEST_F(OrdinaryUserFolder, FileTheUserMayWriteButNotReadIsSavedUnderEveryName) {
     const std::string other = dir.file("other-name.txt");
     fs::create_hard_link(name, other);
     EXPECT_EQ(saveAsUser("new text"), "");
-    EXPECT_EQ(readFile(other), "new text");
     EXPECT_EQ(modeOf(name), 0200u);
+    ::chmod(name.c_str(), 0600);
+    EXPECT_EQ(readFile(other), "new text");
     EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 

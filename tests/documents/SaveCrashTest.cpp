@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -219,6 +220,10 @@ TEST_F(SaveKilled, LeavesTheOldTextOrTheNewOneWholeOrTheOldKeptBeside) {
          kept},
     };
     for (const Scenario& scenario : scenarios) {
+        // Only under root is the file another user's.
+        if (std::string_view(scenario.what).starts_with("root's") && ::geteuid() != 0) {
+            continue;
+        }
         for (const std::string& text : {NewText, LongerText}) {
             std::map<Left, int> seen = killEverywhere(scenario, text);
             EXPECT_GT(seen[Left::oldText], 0) << scenario.what;

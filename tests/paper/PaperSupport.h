@@ -26,8 +26,9 @@ std::string shownOnScreen(std::string_view line);
 // The faults of a print whose every screen line is to land column for
 // column on paper, lines and pages as on screen: each column the screen
 // shows a character in holds one on paper and each blank column none, a
-// character every printer has reads back as itself, and no control was
-// acted on. Empty when there are none.
+// character every printer has reads back as itself, and the printer
+// reported nothing but how marks look over their letters (no control acted
+// on, no line past the margin). Empty when there are none.
 std::vector<std::string> columnFaults(const Paper& paper, const std::vector<std::vector<std::string>>& screenPages);
 
 }  // namespace morvanta::test

@@ -1,6 +1,7 @@
 // Documents opened and saved through the real program's file dialogs.
 #include "support/Bytes.h"
 #include "support/ProgramFolder.h"
+#include "support/SharedDocuments.h"
 
 #include "text/DocumentLines.h"
 #include "win32/dialogs/DialogIds.h"
@@ -9,6 +10,7 @@
 
 #include <dlgs.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,7 +88,7 @@ TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsInPrintableAscii) {
     // Lone CR and LF are line breaks too, saved as CR LF.
     writeFile(file("every.txt"), documentBytes(lines) + "\rlone CR\nlone LF");
     useDialog(L"Open", OpenCaption, file("every.txt"));
-    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == lines.size() + 2; }));
+    ASSERT_TRUE(eventually([&] { return program().editorLineCount() == static_cast<int>(lines.size()) + 2; }));
 
     useDialog(L"Save", SaveCaption, file("copy.txt"));
     EXPECT_TRUE(eventually([&] { return holds(file("copy.txt"), documentBytes(lines) + "\r\nlone CR\r\nlone LF"); }));
@@ -219,11 +221,41 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     const std::string controls("\x00\x0C\x1C\x1D\x1E\x1F\x7F\x81\x83\x88\x90\x98\xAD", 13);
     writeFile(file("controls.txt"), controls + "abcdefghijklmnopq");
     useDialog(L"Open", OpenCaption, file("controls.txt"));
-    ASSERT_TRUE(eventually([&] { return program().editorLines().size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return program().editorLineCount() == 2; }));
 
     const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
     printAnsweringYes();
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
+}
+
+// The shared table's edge cases through the real program's Open dialog,
+// pitch commands and Print, against the Linux program's streams of the
+// same documents, where its suite has left them.
+class SharedDocuments : public Documents {
+protected:
+    SharedDocuments() : Documents(LayoutSettings{80, 136, 60, 60, 7}) {}
+};
+
+TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
+    // Drive Z: is the Unix root.
+    const std::filesystem::path linux = "Z:" MORVANTA_LINUX_PRINT_STREAMS;
+    if (!std::filesystem::is_directory(linux)) {
+        GTEST_SKIP() << "no Linux print streams: run scripts/test first";
+    }
+    for (const SharedDocument& document : sharedDocuments()) {
+        if (document.name.starts_with("generated-") || document.name.starts_with("benchmark-")) {
+            continue;
+        }
+        writeFile(file("shared.txt"), document.bytes);
+        useDialog(L"Open", OpenCaption, file("shared.txt"));
+        for (const bool condensed : {false, true}) {
+            program().choose(L"Characters", condensed ? L"condensed" : L"normal");
+            EXPECT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
+            const std::string expected = readFile((linux / printStreamName(document.name, condensed)).string());
+            program().choose(L"File", L"Print");
+            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << document.name << " " << printed();
+        }
+    }
 }
 
 }  // namespace

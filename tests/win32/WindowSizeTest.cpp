@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace morvanta::test {
 namespace {
@@ -47,14 +46,20 @@ TEST_F(WindowSize, TheEditorsHeightFollowsTheWindowAndItsWidthStaysTheLine) {
     EXPECT_EQ(widthOf(program().editor()), 567);
 }
 
-// Every screen line keeps its characters at every size. The system's
-// advance is whole pixels, so a pixel more of font may give no wider one.
+// Every screen line keeps its characters at every size: the print, which
+// sends the screen lines, is the same at each. The system's advance is
+// whole pixels, so a pixel more of font may give no wider one.
 TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
     const std::wstring text = std::wstring(100, L'x') + L"\r\n" + std::wstring(30, L'a') + L" " + std::wstring(70, L'b');
     SendMessageW(program().editor(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    const std::vector<std::wstring> lines = program().editorLines();
-    ASSERT_EQ(lines.size(), 4u);
+    const std::string lines = std::string(80, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(30, 'a') +
+                              "\r\n" + std::string(70, 'b') + "\r\n";
     inFront();
+    const auto printsTheSameLines = [&] {
+        pressKey('P', true);
+        return eventually([&] { return printed() == lines; });
+    };
+    EXPECT_TRUE(printsTheSameLines()) << printed();
     for (int step = 0; step < 4; ++step) {
         pressKey(VK_OEM_PLUS, true);
     }
@@ -62,16 +67,16 @@ TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
     EXPECT_TRUE(eventually([&] { return widthOf(program().editor()) >= 567 + 80 * 2; })) << widthOf(program().editor());
     const int width = widthOf(program().editor());
     EXPECT_TRUE(eventually([&] { return widthOf(program().mainWindow()) == width + 20; }));
-    EXPECT_EQ(program().editorLines(), lines);
+    EXPECT_TRUE(printsTheSameLines()) << printed();
     for (int step = 0; step < 3; ++step) {
         pressKey(VK_OEM_MINUS, true);
     }
     EXPECT_TRUE(eventually([&] { return widthOf(program().editor()) < width; }));
-    EXPECT_EQ(program().editorLines(), lines);
+    EXPECT_TRUE(printsTheSameLines()) << printed();
     pressKey('0', true);
     EXPECT_TRUE(eventually([&] { return widthOf(program().editor()) == 567; }));
     EXPECT_TRUE(eventually([&] { return widthOf(program().mainWindow()) == 587; }));
-    EXPECT_EQ(program().editorLines(), lines);
+    EXPECT_TRUE(printsTheSameLines()) << printed();
 }
 
 TEST_F(WindowSize, CtrlOOpensTheOpenDialogAndCtrlPPrints) {

@@ -112,7 +112,7 @@ HWND RunningProgram::mainWindow() {
     return main_;
 }
 
-HWND RunningProgram::editor() { return FindWindowExW(mainWindow(), nullptr, L"Edit", nullptr); }
+HWND RunningProgram::editor() { return FindWindowExW(mainWindow(), nullptr, L"MorvantaMemo", nullptr); }
 
 HWND RunningProgram::waitForWindow(const std::wstring& caption) const {
     return waitForShown(process_.dwProcessId, caption, Kind::any);
@@ -166,17 +166,7 @@ void RunningProgram::type(const std::wstring& text) {
 
 std::wstring RunningProgram::editorText() { return windowText(editor()); }
 
-std::vector<std::wstring> RunningProgram::editorLines() {
-    std::vector<std::wstring> lines;
-    const auto count = static_cast<int>(sendTo(editor(), EM_GETLINECOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::wstring line(1024, L'\0');
-        line[0] = static_cast<wchar_t>(line.size());
-        line.resize(static_cast<std::size_t>(sendTo(editor(), EM_GETLINE, i, reinterpret_cast<LPARAM>(line.data()))));
-        lines.push_back(line);
-    }
-    return lines;
-}
+int RunningProgram::editorLineCount() { return static_cast<int>(sendTo(editor(), EM_GETLINECOUNT, 0, 0)); }
 
 void RunningProgram::close() { PostMessageW(mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }
 

@@ -47,8 +47,10 @@ public:
     // Keys typed into the editor, each as the character it brings.
     void type(const std::wstring& text);
     std::wstring editorText();
-    // The editor's screen lines as the control itself gives them.
-    std::vector<std::wstring> editorLines();
+    // How many screen lines the editor shows. Their text is read through
+    // the print stream: under Wine, a line's text copied into another
+    // process can end that process.
+    int editorLineCount();
 
     // The title bar's close box.
     void close();
