@@ -47,13 +47,14 @@ TEST_F(WindowSize, TheEditorsHeightFollowsTheWindowAndItsWidthStaysTheLine) {
 }
 
 // Every screen line keeps its characters at every size: the print, which
-// sends the screen lines, is the same at each. The system's advance is
+// sends the screen lines (the blank after the a's within the line), is the
+// same at each. The system's advance is
 // whole pixels, so a pixel more of font may give no wider one.
 TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
     const std::wstring text = std::wstring(100, L'x') + L"\r\n" + std::wstring(30, L'a') + L" " + std::wstring(70, L'b');
     SendMessageW(program().editor(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     const std::string lines = std::string(80, 'x') + "\r\n" + std::string(20, 'x') + "\r\n" + std::string(30, 'a') +
-                              "\r\n" + std::string(70, 'b') + "\r\n";
+                              " \r\n" + std::string(70, 'b') + "\r\n";
     inFront();
     const auto printsTheSameLines = [&] {
         pressKey('P', true);
