@@ -101,7 +101,8 @@ void Printer::feed(std::string_view bytes) {
 
 std::size_t Printer::feedToPage(std::string_view bytes) {
     std::size_t taken = 0;
-    while (taken < bytes.size() && finished_.empty()) {
+    const std::size_t pages = finished_.size();
+    while (taken < bytes.size() && finished_.size() == pages) {
         take(static_cast<std::uint8_t>(bytes[taken++]));
     }
     return taken;

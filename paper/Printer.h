@@ -23,7 +23,7 @@ public:
     explicit Printer(Profile profile = {});
 
     void feed(std::string_view bytes);
-    // Feeds bytes until a page is finished; returns how many it took.
+    // Feeds bytes until one more page is finished; returns how many it took.
     std::size_t feedToPage(std::string_view bytes);
     // The stream is over: prints the line in hand, reports the modes it
     // left on and lets the last page go, if anything reached it.
