@@ -193,6 +193,27 @@ TEST_F(MemoLongBlockTest, TheCursorStaysInViewAtTheEnd) {
     EXPECT_GE(memo.verticalScrollBar()->value(), bar);
 }
 
+// The editor types into a long block itself: what it types replaces the
+// selection, the cursor stays after it, and undo takes it back.
+TEST_F(MemoLongBlockTest, TypingOverASelectionCanBeUndone) {
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(200);
+    cursor.setPosition(210, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    test::typeInto(&memo, "yz");
+    EXPECT_EQ(memo.textCursor().position(), 202);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyzxx");
+    EXPECT_EQ(memo.document()->characterCount() - 1, static_cast<int>(MemoCapacity) - 8);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyxxx");
+    while (memo.document()->isUndoAvailable()) {
+        memo.undo();
+    }
+    EXPECT_EQ(memo.document()->firstBlock().text(), QString(MemoCapacity, u'x'));
+    EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
+}
+
 TEST_F(MemoLongBlockTest, TypingInTheMiddleReWrapsTheParagraph) {
     QTextCursor cursor = memo.textCursor();
     cursor.setPosition(100);
