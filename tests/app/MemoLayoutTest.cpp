@@ -136,6 +136,13 @@ protected:
         memo.show();
         memo.setLines({QString(MemoCapacity, u'x')});
     }
+
+    void select(int from, int to) {
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+    }
 };
 
 // A document of one word as long as the capacity: the lines are the column
@@ -196,10 +203,7 @@ TEST_F(MemoLongBlockTest, TheCursorStaysInViewAtTheEnd) {
 // The editor types into a long block itself: what it types replaces the
 // selection, the cursor stays after it, and undo takes it back.
 TEST_F(MemoLongBlockTest, TypingOverASelectionCanBeUndone) {
-    QTextCursor cursor = memo.textCursor();
-    cursor.setPosition(200);
-    cursor.setPosition(210, QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
+    select(200, 210);
     test::typeInto(&memo, "yz");
     EXPECT_EQ(memo.textCursor().position(), 202);
     EXPECT_FALSE(memo.textCursor().hasSelection());
@@ -215,10 +219,7 @@ TEST_F(MemoLongBlockTest, TypingOverASelectionCanBeUndone) {
 }
 
 TEST_F(MemoLongBlockTest, TypingInTheMiddleReWrapsTheParagraph) {
-    QTextCursor cursor = memo.textCursor();
-    cursor.setPosition(100);
-    cursor.setPosition(101, QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
+    select(100, 101);
     test::typeInto(&memo, "y");
     EXPECT_EQ(memo.displayLines()[1], QString(20, u'x') + "y" + QString(59, u'x'));
     EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
