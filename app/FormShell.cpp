@@ -6,6 +6,7 @@
 #include "app/MemoEditor.h"
 #include "app/ProgressWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
@@ -101,10 +102,16 @@ QWidget* FormShell::dialogParent() const {
 }
 
 void FormShell::runProgress(JobEvents& events) {
+    // The keys go back to the main window once the command ends, also where
+    // no window manager gives them back.
+    const QWidget* wasActive = QApplication::activeWindow();
     ProgressWindow window(&window_, events);
     progress_ = &window;
     window.exec();
     progress_ = nullptr;
+    if (wasActive == &window_) {
+        window_.activateWindow();
+    }
 }
 
 void FormShell::wake() {

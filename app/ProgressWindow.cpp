@@ -13,7 +13,7 @@ namespace morvanta {
 ProgressWindow::ProgressWindow(QWidget* parent, JobEvents& events)
     : QDialog(parent), events_(events), progress_(new QLabel), cancel_(new QPushButton) {
     setObjectName(QStringLiteral("PrintProgress"));
-    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowTitle(QString::fromLatin1(PrintingText));
     setModal(true);
 
     auto* text = new QLabel(QString::fromLatin1(PrintingText));

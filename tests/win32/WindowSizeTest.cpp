@@ -58,7 +58,9 @@ TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
     inFront();
     const auto printsTheSameLines = [&] {
         pressKey('P', true);
-        return eventually([&] { return printed() == lines; });
+        // The keys that follow go to the main window once the print's
+        // progress window has given it back.
+        return eventually([&] { return printed() == lines && IsWindowEnabled(program().mainWindow()); });
     };
     EXPECT_TRUE(printsTheSameLines()) << printed();
     for (int step = 0; step < 4; ++step) {

@@ -78,7 +78,7 @@ INT_PTR CALLBACK progressProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 void runProgressDialog(HWND owner, JobEvents& events, HWND& shown) {
-    DialogTemplate dialog(wideText(ApplicationTitle));
+    DialogTemplate dialog(wideText(PrintingText));
     dialog.addStatic(ProgressTextId, wideText(PrintingText), SS_LEFT | SS_NOPREFIX);
     dialog.addStatic(ProgressLineId, {}, SS_LEFT | SS_NOPREFIX);
     dialog.addButton(ProgressCancelId, wideText(CancelCaption), true);
