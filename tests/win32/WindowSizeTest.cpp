@@ -57,9 +57,11 @@ TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
                               " \r\n" + std::string(70, 'b') + "\r\n";
     inFront();
     const auto printsTheSameLines = [&] {
+        // Emptied first, so that the lines are this print's. The keys that
+        // follow go to the main window once the print's progress window,
+        // up before the first byte, has given it back.
+        writeFile(lpt1Sink(), "");
         pressKey('P', true);
-        // The keys that follow go to the main window once the print's
-        // progress window has given it back.
         return eventually([&] { return printed() == lines && IsWindowEnabled(program().mainWindow()); });
     };
     EXPECT_TRUE(printsTheSameLines()) << printed();
