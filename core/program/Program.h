@@ -31,6 +31,11 @@ public:
     void open();
     void save();
     void print();
+    // The bytes Print would send now, every page of them; nothing is sent
+    // and no question asked.
+    std::string printStream() const;
+    // Whether the printer was last set to condensed pitch.
+    bool condensed() const { return condensed_; }
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();

@@ -116,3 +116,34 @@ TEST(PrinterCommandsWithoutPrinter, EveryCommandShowsTheErrorAndLeavesThePitch) 
 
 }  // namespace
 }  // namespace morvanta::test
+
+namespace morvanta::test {
+namespace {
+
+// What the preview shows: the print with every page, asked nothing, sent
+// nowhere, whatever the window would have answered.
+TEST_F(PrinterCommands, PrintStreamIsEveryPageOfThePrintAndSendsNothing) {
+    window.lines = {"\xB9", "2", "3", "\xA7", "5", "6", "7"};
+    window.answerPage = [] { return PageAnswer::no; };
+    window.printAnyway = false;
+    const std::string allPages = "a\r,\r\n2\r\n3\r\n\fS\r\n5\r\n6\r\n\f7\r\n";
+    EXPECT_EQ(program.printStream(), allPages);
+    EXPECT_FALSE(program.condensed());
+    EXPECT_EQ(printer.printed(), "");
+    EXPECT_EQ(window.pageQuestions, 0);
+    EXPECT_TRUE(window.printQuestions.empty());
+
+    program.choosePitch(Pitch::condensed);
+    EXPECT_EQ(program.printStream(), "a\r,\r\n2\r\n3\r\nS\r\n5\r\n\f6\r\n7\r\n");
+    EXPECT_TRUE(program.condensed());
+    EXPECT_EQ(printer.printed(), "\x0F");
+
+    program.choosePitch(Pitch::normal);
+    window.answerPage = [] { return PageAnswer::yes; };
+    window.printAnyway = true;
+    program.print();
+    EXPECT_EQ(printer.printed(), allPages);
+}
+
+}  // namespace
+}  // namespace morvanta::test
