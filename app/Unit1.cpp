@@ -4,6 +4,7 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "app/preview/PreviewWindow.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ void TForm1::createMenu() {
     Open1 = addEntry(File1, "Open1", "Open", &TForm1::Open1Click);
     Save1 = addEntry(File1, "Save1", "Save", &TForm1::Save1Click);
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
+    Preview1 = addEntry(File1, "Preview1", PreviewEntry, &TForm1::Preview1Click);
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
     condensed1 = addEntry(Characters1, "condensed1", "condensed", &TForm1::condensed1Click);
@@ -89,9 +91,30 @@ void TForm1::Save1Click() { program_.save(); }
 
 void TForm1::Print1Click() { program_.print(); }
 
-void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
+void TForm1::Preview1Click() {
+    if (!preview_) {
+        preview_ = new PreviewWindow([this] { return program_.preview(); },
+                                     [this] { Print1Click(); }, this);
+        connect(Memo1, &QTextEdit::textChanged, preview_, &PreviewWindow::editorChanged);
+    }
+    preview_->showPreview();
+}
 
-void TForm1::condensed1Click() { program_.choosePitch(Pitch::condensed); }
+void TForm1::normal1Click() {
+    program_.choosePitch(Pitch::normal);
+    followPitch();
+}
+
+void TForm1::condensed1Click() {
+    program_.choosePitch(Pitch::condensed);
+    followPitch();
+}
+
+void TForm1::followPitch() {
+    if (preview_) {
+        preview_->refresh();
+    }
+}
 
 void TForm1::polish1Click() { program_.sendDownloadTest(); }
 

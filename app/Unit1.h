@@ -12,6 +12,7 @@ class QMenu;
 namespace morvanta {
 
 class MemoEditor;
+class PreviewWindow;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
@@ -29,6 +30,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Preview1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -40,6 +42,7 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Preview1;
     QMenu* Characters1;
     QAction* normal1;
     QAction* condensed1;
@@ -57,6 +60,8 @@ protected:
 
 private:
     void createMenu();
+    // An open preview shows the pages in the pitch just chosen.
+    void followPitch();
     QMenu* addMenu(const char* name, const char* caption);
     QAction* addEntry(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
 
@@ -64,6 +69,7 @@ private:
     FormShell shell_;
     Program program_{shell_};
     TForm2* about_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
 };
 
 }  // namespace morvanta

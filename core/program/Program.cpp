@@ -5,7 +5,6 @@
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
 #include "printer/PrintDocument.h"
-#include "printer/PrintStream.h"
 #include "printer/ServiceCommands.h"
 #include "program/CloseQuestion.h"
 #include "settings/SettingsReader.h"
@@ -77,7 +76,7 @@ void Program::print() {
     guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
 }
 
-std::string Program::printStream() const { return morvanta::printStream(window_, settings_.layout, condensed_); }
+PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {

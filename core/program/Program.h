@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/PrintStream.h"
 #include "printer/PrinterPort.h"
 #include "program/MainWindow.h"
 #include "settings/LayoutSettings.h"
@@ -31,11 +32,9 @@ public:
     void open();
     void save();
     void print();
-    // The bytes Print would send now, every page of them; nothing is sent
-    // and no question asked.
-    std::string printStream() const;
-    // Whether the printer was last set to condensed pitch.
-    bool condensed() const { return condensed_; }
+    // What Print would send now, every page of it; nothing is sent and no
+    // question asked.
+    PrintPreview preview() const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();

@@ -127,15 +127,23 @@ TEST_F(PrinterCommands, PrintStreamIsEveryPageOfThePrintAndSendsNothing) {
     window.answerPage = [] { return PageAnswer::no; };
     window.printAnyway = false;
     const std::string allPages = "a\r,\r\n2\r\n3\r\n\fS\r\n5\r\n6\r\n\f7\r\n";
-    EXPECT_EQ(program.printStream(), allPages);
-    EXPECT_FALSE(program.condensed());
+    const PrintPreview normal = program.preview();
+    EXPECT_EQ(normal.stream, allPages);
+    EXPECT_FALSE(normal.condensed);
+    ASSERT_EQ(normal.lacking.size(), 1u);
+    EXPECT_EQ(normal.lacking[0].page, 2);
+    EXPECT_EQ(normal.lacking[0].line, 1);
     EXPECT_EQ(printer.printed(), "");
     EXPECT_EQ(window.pageQuestions, 0);
     EXPECT_TRUE(window.printQuestions.empty());
 
     program.choosePitch(Pitch::condensed);
-    EXPECT_EQ(program.printStream(), "a\r,\r\n2\r\n3\r\nS\r\n5\r\n\f6\r\n7\r\n");
-    EXPECT_TRUE(program.condensed());
+    const PrintPreview condensed = program.preview();
+    EXPECT_EQ(condensed.stream, "a\r,\r\n2\r\n3\r\nS\r\n5\r\n\f6\r\n7\r\n");
+    EXPECT_TRUE(condensed.condensed);
+    ASSERT_EQ(condensed.lacking.size(), 1u);
+    EXPECT_EQ(condensed.lacking[0].page, 1);
+    EXPECT_EQ(condensed.lacking[0].line, 4);
     EXPECT_EQ(printer.printed(), "\x0F");
 
     program.choosePitch(Pitch::normal);
