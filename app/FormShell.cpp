@@ -47,9 +47,9 @@ void FormShell::requestTermination() {
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayLines().size()); }
+int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayBytes().size()); }
 
-std::string FormShell::displayLine(int index) const { return cp1250::fromQString(memo_.displayLines().at(index)); }
+std::string FormShell::displayLine(int index) const { return memo_.displayBytes().at(static_cast<std::size_t>(index)); }
 
 PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
 

@@ -39,7 +39,7 @@ std::vector<LackingPlace> lackingPlaces(const std::vector<std::string>& lines, s
         for (char c : lines[index]) {
             const PaperForm form = paperForm(static_cast<std::uint8_t>(c));
             if (form.lacking) {
-                places.push_back({page, line, column + 1, form.byte, form.base});
+                places.push_back({page, line, column + 1, form.byte});
             }
             column = columnAfter(column, c);
         }
@@ -48,8 +48,8 @@ std::vector<LackingPlace> lackingPlaces(const std::vector<std::string>& lines, s
 }
 
 std::string lackingReport(const LackingPlace& place) {
-    return std::string("the printer lacks '") + static_cast<char>(place.character) + "': '" +
-           static_cast<char>(place.printedAs) + "' printed in its place";
+    return std::string("the printer lacks '") + static_cast<char>(place.character) +
+           "': another character is printed in its place";
 }
 
 std::string lackingQuestion(const LackingCharacters& lacking) {

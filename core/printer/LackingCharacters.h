@@ -23,12 +23,12 @@ struct LackingPlace {
     int line;
     int column;
     std::uint8_t character;  // Windows-1250
-    std::uint8_t printedAs;
 };
 
 std::vector<LackingPlace> lackingPlaces(const std::vector<std::string>& lines, std::int32_t pageLines);
 
-// "the printer lacks '§': 'S' printed in its place", in Windows-1250.
+// "the printer lacks '§': another character is printed in its place", in
+// Windows-1250.
 std::string lackingReport(const LackingPlace& place);
 
 // Looks through the display lines; nullopt when nothing there is lacking.

@@ -10,8 +10,6 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-int columnAfter(int column, char c) { return c == '\t' ? (column / TabColumns + 1) * TabColumns : column + 1; }
-
 std::string_view withinColumns(std::string_view line, int columns) {
     std::size_t end = line.size();
     while (end > 0 && isBlank(line[end - 1])) {

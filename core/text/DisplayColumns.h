@@ -8,8 +8,11 @@ namespace morvanta {
 // The printer's tab stops lie every eight columns; the editors' follow them.
 inline constexpr int TabColumns = 8;
 
-// The column the head stands in after `c` was printed at `column`.
-int columnAfter(int column, char c);
+// The column the head stands in after `c` was printed at `column`. Inline:
+// the screen-line rule takes it for every character of a document.
+constexpr int columnAfter(int column, char c) {
+    return c == '\t' ? (column / TabColumns + 1) * TabColumns : column + 1;
+}
 
 // The line without the blanks and tabs that hang at or past `columns` at its
 // end: the printer's line ends there, and they never show on screen either.

@@ -116,7 +116,7 @@ TEST_P(PreviewPitch, PagesAreThePaperOfWhatPrintSends) {
     // an S and cannot tell.
     QStringList reports = QString::fromStdString(paper.reports).split('\n', Qt::SkipEmptyParts);
     const QStringList listed = preview.reportTexts();
-    const QStringList lacking = listed.filter(QString::fromUtf8("the printer lacks '§': 'S' printed in its place"));
+    const QStringList lacking = listed.filter(QString::fromUtf8("the printer lacks '§': another character is printed in its place"));
     ASSERT_EQ(lacking.size(), 1);
     EXPECT_EQ(listed.size(), reports.size() + 1);
     for (const QString& report : reports) {

@@ -4,12 +4,14 @@
 #include "app/support/XvfbDisplay.h"
 #include "paper/PaperSupport.h"
 #include "support/Bytes.h"
+#include "support/PageByPage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -167,6 +169,58 @@ TEST_F(ProgramTest, PrintsTypedTextPageByPage) {
         "\f"
         "End\r\n";
     EXPECT_EQ(waitForPrinted(expected), expected);
+}
+
+// Run under with-cupsd (ctest's program_cups_queue): the program prints to
+// a raw CUPS queue whose printer the test listens as. The Polish document,
+// opened from a file, is printed in both pitches with the pages answered
+// yes, yes, no; each page has reached the printer when its question comes.
+TEST_F(ProgramTest, PrintsToACupsQueuePageByPage) {
+    if (!std::getenv("MORVANTA_QUEUE")) {
+        GTEST_SKIP() << "runs under with-cupsd";
+    }
+    CupsdQueues cups;
+    std::string document;
+    for (const std::string& line : polish_pages::Lines) {
+        document += line + "\r\n";
+    }
+    writeFile(dir.file("doc.txt"), document);
+    writeFile(dir.file("morvanta.ini"), "col_nr=80\ncol_cn=136\nrow_nr=2\nrow_cn=3\npix_pc=7\nlpt1=printer:" + cups.queue);
+    startProgram();
+    window = waitForWindow(MainWindowTitle);
+    choose(File, 0);
+    waitForFocus("^Open$");
+    type(dir.file("doc.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+    std::size_t pages = 0;
+    const auto arrived = [&] {
+        const std::string expected = polish_pages::upTo(++pages);
+        return cups.printer.waitUntil([&](const std::string& received) { return received == expected; });
+    };
+    std::string question;
+    for (int pitch : {0, 1}) {
+        choose(Characters, pitch);
+        EXPECT_TRUE(arrived()) << cups.printer.received();
+        choose(File, 2);
+        for (int page = 1; page <= 3; ++page) {
+            // Each question is a window of its own.
+            std::string previous = question;
+            EXPECT_TRUE(eventually([&] {
+                for (const std::string& id : windowsNamed("^Confirm$")) {
+                    if (id != previous) {
+                        question = id;
+                    }
+                }
+                return question != previous;
+            }));
+            waitForFocusOn(question);
+            EXPECT_TRUE(arrived()) << "page " << page << ": " << cups.printer.received();
+            press(page < 3 ? "Return" : "alt+n");
+        }
+    }
+    EXPECT_TRUE(cups.printer.waitUntil([](const std::string& r) { return r == polish_pages::all(); }))
+        << cups.printer.received();
 }
 
 TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {

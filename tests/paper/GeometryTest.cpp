@@ -178,6 +178,13 @@ TEST(Pages, FormLengthCommandMakesTheLineUnderTheHeadTheTopOfTheForm) {
     EXPECT_EQ(paper.reports(), std::vector<std::string>{});
 }
 
+TEST(Pages, FormLengthCommandInMidLineTakesTheWholeLineToTheNewForm) {
+    test::Paper paper = test::printOnPaper("a\r\nb\x1B" "C\x02" "c\r\nd\r\ne\r\n");
+    ASSERT_EQ(paper.pages.size(), 3u);
+    EXPECT_EQ(paper.text(), (std::vector<std::vector<std::string>>{{"a"}, {"bc", "d"}, {"e"}}));
+    EXPECT_EQ(paper.pages[0].length(), 180);
+}
+
 TEST(Pages, FormLengthOutsideWhatAFormCanBeIsIgnored) {
     test::Paper paper = test::printOnPaper("\x1B" "C\x00\x17" "\x1B" "3\x00\x1B" "C\x05" "a\r\n"s, {paper::CommandSet::proprinter, 4});
     ASSERT_EQ(paper.pages.size(), 1u);
