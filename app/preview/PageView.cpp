@@ -44,13 +44,14 @@ void PageView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), image_);
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         const bool chosen = static_cast<int>(i) == chosen_;
-        QPen pen(chosen ? QColor(220, 0, 0) : QColor(230, 80, 0));
-        // At least two screen pixels wide, whatever the zoom.
-        pen.setWidthF(2.0 / scale_);
+        QPen pen(chosen ? QColor(220, 0, 0) : QColor(240, 120, 0));
+        // The same width on screen at any zoom, and clear of the character
+        // it marks, which must stay readable.
+        pen.setWidthF((chosen ? 2.0 : 1.0) / scale_);
         painter.setPen(pen);
-        painter.setBrush(chosen ? QColor(255, 0, 0, 50) : Qt::NoBrush);
-        const QRect& mark = marks_[i];
-        painter.drawRect(mark.adjusted(-3, -3, 3, 3));
+        painter.setBrush(chosen ? QBrush(QColor(255, 0, 0, 40)) : QBrush(Qt::NoBrush));
+        const double clear = 2.0 / scale_;
+        painter.drawRect(QRectF(marks_[i]).adjusted(-clear, -clear, clear, clear));
     }
 }
 
