@@ -136,6 +136,13 @@ protected:
         memo.show();
         memo.setLines({QString(MemoCapacity, u'x')});
     }
+
+    void select(int from, int to) {
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+    }
 };
 
 // A document of one word as long as the capacity: the lines are the column
@@ -193,11 +200,26 @@ TEST_F(MemoLongBlockTest, TheCursorStaysInViewAtTheEnd) {
     EXPECT_GE(memo.verticalScrollBar()->value(), bar);
 }
 
+// The editor types into a long block itself: what it types replaces the
+// selection, the cursor stays after it, and undo takes it back.
+TEST_F(MemoLongBlockTest, TypingOverASelectionCanBeUndone) {
+    select(200, 210);
+    test::typeInto(&memo, "yz");
+    EXPECT_EQ(memo.textCursor().position(), 202);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyzxx");
+    EXPECT_EQ(memo.document()->characterCount() - 1, static_cast<int>(MemoCapacity) - 8);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyxxx");
+    while (memo.document()->isUndoAvailable()) {
+        memo.undo();
+    }
+    EXPECT_EQ(memo.document()->firstBlock().text(), QString(MemoCapacity, u'x'));
+    EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
+}
+
 TEST_F(MemoLongBlockTest, TypingInTheMiddleReWrapsTheParagraph) {
-    QTextCursor cursor = memo.textCursor();
-    cursor.setPosition(100);
-    cursor.setPosition(101, QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
+    select(100, 101);
     test::typeInto(&memo, "y");
     EXPECT_EQ(memo.displayLines()[1], QString(20, u'x') + "y" + QString(59, u'x'));
     EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
