@@ -3,7 +3,14 @@
 namespace morvanta::paper {
 
 std::string describe(const Diagnostic& diagnostic) {
-    return "page " + std::to_string(diagnostic.page) + " line " + std::to_string(diagnostic.line) + " column " +
+    const std::string page = std::to_string(diagnostic.page);
+    if (diagnostic.lastPage > diagnostic.page) {
+        return "pages " + page + " to " + std::to_string(diagnostic.lastPage) + ": " + diagnostic.text;
+    }
+    if (diagnostic.line == 0) {
+        return "page " + page + ": " + diagnostic.text;
+    }
+    return "page " + page + " line " + std::to_string(diagnostic.line) + " column " +
            std::to_string(diagnostic.column) + ": " + diagnostic.text;
 }
 

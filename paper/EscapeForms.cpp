@@ -21,12 +21,15 @@ constexpr EscapeForm counted(std::uint8_t parameters, const char* name, bool mod
 }
 constexpr EscapeForm nulEnded(const char* name) { return {true, false, 0, false, true, name}; }
 
-// The commands both sets share, none of them carried out.
+// The commands both sets share.
 constexpr std::initializer_list<Entry> Shared = {
-    {'0', plain(0, "1/8 inch line spacing")},
-    {'1', plain(0, "7/72 inch line spacing")},
-    {'3', plain(1, "n/216 inch line spacing")},
-    {'A', plain(1, "n/72 inch line spacing")},
+    {'0', carried(0, "1/8 inch line spacing")},
+    {'1', carried(0, "7/72 inch line spacing")},
+    {'3', carried(1, "n/216 inch line spacing")},
+    {'A', carried(1, "n/72 inch line spacing")},
+    {'W', carried(1, "double width")},
+    {control::SO, carried(0, "double width for a line")},
+    {'C', carried(1, "form length")},
     {'8', plain(0, "paper-out sensor off")},
     {'9', plain(0, "paper-out sensor on")},
     {'<', plain(0, "one-way printing for a line")},
@@ -35,7 +38,6 @@ constexpr std::initializer_list<Entry> Shared = {
     {'G', plain(0, "double strike")},
     {'H', plain(0, "double strike off")},
     {'-', plain(1, "underline")},
-    {'W', plain(1, "double width")},
     {'S', plain(1, "superscript or subscript")},
     {'T', plain(0, "superscript and subscript off")},
     {'N', plain(1, "skip over perforation")},
@@ -66,8 +68,7 @@ const Forms Proprinter = table({
     {'6', carried(0, "character set 2")},
     {'7', carried(0, "character set 1")},
     {'5', carried(1, "automatic line feed")},
-    {'C', carried(1, "form length")},
-    {'2', plain(0, "line spacing set by ESC A")},
+    {'2', carried(0, "line spacing set by ESC A")},
     {'4', plain(0, "top of form")},
     {':', plain(0, "12 characters per inch")},
     {'_', plain(1, "overline")},
@@ -89,9 +90,8 @@ const Forms Escp = table({
     {'!', carried(1, "print mode")},
     {'6', carried(0, "bytes 0x80-0x9F printable")},
     {'7', carried(0, "bytes 0x80-0x9F control codes")},
-    {'C', carried(1, "form length")},
     {'I', plain(1, "control codes printable")},
-    {'2', plain(0, "1/6 inch line spacing")},
+    {'2', carried(0, "1/6 inch line spacing")},
     {'+', plain(1, "n/360 inch line spacing")},
     {'4', plain(0, "italic")},
     {'5', plain(0, "italic off")},
@@ -113,7 +113,6 @@ const Forms Escp = table({
     {'r', plain(1, "colour")},
     {'$', plain(2, "absolute position")},
     {'\\', plain(2, "relative position")},
-    {control::SO, plain(0, "double width for a line")},
     {'*', counted(3, "graphics")},
     {'&', plain(3, "define characters")},
 });

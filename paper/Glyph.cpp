@@ -3,6 +3,7 @@
 #include "paper/ResidentFont.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace morvanta::paper {
 namespace {
@@ -32,6 +33,15 @@ const std::array<Glyph, 256> ResidentGlyphs = [] {
     return glyphs;
 }();
 
+// The pins that fire in any column.
+std::uint16_t anyColumn(const Glyph& glyph) {
+    std::uint16_t pins = 0;
+    for (std::uint16_t column : glyph) {
+        pins |= column;
+    }
+    return pins;
+}
+
 }  // namespace
 
 Glyph fired(const Glyph& wanted) {
@@ -47,6 +57,13 @@ Glyph fired(const Glyph& wanted) {
 bool hasDots(const Glyph& glyph) {
     return std::any_of(glyph.begin(), glyph.end(), [](std::uint16_t pins) { return pins != 0; });
 }
+
+int topPin(const Glyph& glyph) {
+    const std::uint16_t pins = anyColumn(glyph);
+    return pins == 0 ? -1 : std::countr_zero(pins);
+}
+
+int bottomPin(const Glyph& glyph) { return std::bit_width(anyColumn(glyph)) - 1; }
 
 const Glyph& residentGlyph(std::uint8_t code) { return ResidentGlyphs[code]; }
 

@@ -16,6 +16,9 @@ using Glyph = std::array<std::uint16_t, DotColumnsPerCell>;
 Glyph fired(const Glyph& wanted);
 
 bool hasDots(const Glyph& glyph);
+// The highest and the lowest pin that fires, from 0 at the top; -1 for none.
+int topPin(const Glyph& glyph);
+int bottomPin(const Glyph& glyph);
 
 // The resident character for a byte, in code page 437, and what it reads as.
 const Glyph& residentGlyph(std::uint8_t code);

@@ -1,8 +1,7 @@
 #include "paper/Page.h"
 
+#include "paper/OverstruckLetters.h"
 #include "paper/Utf8.h"
-#include "printer/Overstrike.h"
-#include "text/Cp1250.h"
 
 #include <algorithm>
 
@@ -11,20 +10,13 @@ namespace {
 
 bool isResident(const Strike& strike) { return strike.glyph < FirstDownloadedGlyph; }
 
-// The Polish letter that resident `a` and `b` make struck into one cell, in
-// either order, or 0.
-char32_t polishLetter(const Strike& a, const Strike& b) {
+// The letter resident `a` and `b` make struck into one cell, or 0.
+char32_t letterOf(const Strike& a, const Strike& b) {
     if (!isResident(a) || !isResident(b)) {
         return 0;
     }
-    for (std::size_t t = 0; t < PolishLetters.size(); ++t) {
-        const bool pair = (a.glyph == BaseLetters[t] && b.glyph == AccentMarks[t]) ||
-                          (b.glyph == BaseLetters[t] && a.glyph == AccentMarks[t]);
-        if (pair) {
-            return cp1250::toUnicode(PolishLetters[t]);
-        }
-    }
-    return 0;
+    const auto letter = overstruckLetter(a.character, b.character);
+    return letter ? letter->letter : 0;
 }
 
 template <typename Cells>
@@ -37,7 +29,7 @@ auto findCell(Cells& cells, std::int32_t x) {
 
 char32_t readCell(const Cell& cell) {
     if (cell.strikes == 2) {
-        if (char32_t letter = polishLetter(cell.first[0], cell.first[1])) {
+        if (char32_t letter = letterOf(cell.first[0], cell.first[1])) {
             return letter;
         }
     }
@@ -45,12 +37,16 @@ char32_t readCell(const Cell& cell) {
 }
 
 bool readsWhole(const Cell& cell) {
-    return cell.strikes == 1 || (cell.strikes == 2 && polishLetter(cell.first[0], cell.first[1]) != 0);
+    return cell.strikes == 1 || (cell.strikes == 2 && letterOf(cell.first[0], cell.first[1]) != 0);
+}
+
+bool Page::printed() const {
+    return std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !line.cells.empty(); });
 }
 
 std::vector<std::string> Page::text() const {
-    std::vector<std::string> lines(static_cast<std::size_t>(usedLines_));
-    for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+    std::vector<std::string> lines(lines_.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         std::int32_t end = 0;
         for (const Cell& cell : lines_[i].cells) {
             // A gap reads as the blanks of the pitch that follows it.
@@ -65,14 +61,13 @@ std::vector<std::string> Page::text() const {
 
 std::vector<Dot> Page::dots() const {
     std::vector<Dot> result;
-    for (std::size_t line = 0; line < lines_.size(); ++line) {
-        const auto top = static_cast<std::int32_t>(line) * PinRowsPerLine;
-        for (const Cell& cell : lines_[line].cells) {
+    for (const Line& line : lines_) {
+        for (const Cell& cell : line.cells) {
             const std::int32_t step = cell.width / DotColumnsPerCell;
             for (std::size_t column = 0; column < cell.dots.size(); ++column) {
                 for (int pin = 0; pin < Pins; ++pin) {
                     if (cell.dots[column] & (1u << pin)) {
-                        result.push_back({cell.x + static_cast<std::int32_t>(column) * step, top + pin});
+                        result.push_back({cell.x + static_cast<std::int32_t>(column) * step, line.y + pin * PinSpacing});
                     }
                 }
             }
@@ -81,15 +76,26 @@ std::vector<Dot> Page::dots() const {
     return result;
 }
 
-std::pair<const Cell*, bool> Page::strike(int line, std::int32_t x, std::int32_t width, Strike strike,
-                                          const Glyph& dots) {
-    useLine(line);
-    if (lines_.size() <= static_cast<std::size_t>(line)) {
-        lines_.resize(static_cast<std::size_t>(line) + 1);
+// The head only moves down a page, so a line is the last one or new.
+int Page::lineNumber(std::int32_t y) const {
+    const bool last = !lines_.empty() && lines_.back().y == y;
+    return static_cast<int>(lines_.size()) + (last ? 0 : 1);
+}
+
+Line& Page::lineAt(std::int32_t y) {
+    if (lines_.empty() || lines_.back().y != y) {
+        lines_.push_back({y, {}});
     }
-    std::vector<Cell>& cells = lines_[static_cast<std::size_t>(line)].cells;
+    return lines_.back();
+}
+
+void Page::useLine(std::int32_t y) { lineAt(y); }
+
+std::pair<const Cell*, bool> Page::strike(std::int32_t y, std::int32_t x, std::int32_t width, Strike strike,
+                                          const Glyph& dots) {
+    std::vector<Cell>& cells = lineAt(y).cells;
     auto at = cells.empty() || cells.back().x < x ? cells.end() : findCell(cells, x);
-    // A cell of another pitch at the same place keeps its own dot columns.
+    // A cell of another width at the same place keeps its own dot columns.
     while (at != cells.end() && at->x == x && at->width != width) {
         ++at;
     }
@@ -107,19 +113,28 @@ std::pair<const Cell*, bool> Page::strike(int line, std::int32_t x, std::int32_t
     return {&*at, false};
 }
 
-const Cell* Page::cellAt(int line, std::int32_t x) const {
-    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) {
+const Cell* Page::cellAt(std::size_t index, std::int32_t x) const {
+    if (index >= lines_.size()) {
         return nullptr;
     }
-    const std::vector<Cell>& cells = lines_[static_cast<std::size_t>(line)].cells;
+    const std::vector<Cell>& cells = lines_[index].cells;
     auto at = findCell(cells, x);
     return at != cells.end() && at->x == x ? &*at : nullptr;
 }
 
-bool Page::printedOn(int line) const {
-    return static_cast<std::size_t>(line) < lines_.size() && !lines_[static_cast<std::size_t>(line)].cells.empty();
+bool Page::printedOn(std::int32_t y) const {
+    return !lines_.empty() && lines_.back().y == y && !lines_.back().cells.empty();
 }
 
-void Page::useLine(int line) { usedLines_ = std::max(usedLines_, line + 1); }
+Page Page::splitAt(std::int32_t y, int nextNumber, std::int32_t nextLength) {
+    Page next(nextNumber, nextLength);
+    auto from = std::find_if(lines_.begin(), lines_.end(), [y](const Line& line) { return line.y >= y; });
+    for (auto line = from; line != lines_.end(); ++line) {
+        next.lines_.push_back({line->y - y, std::move(line->cells)});
+    }
+    lines_.erase(from, lines_.end());
+    length_ = y;
+    return next;
+}
 
 }  // namespace morvanta::paper

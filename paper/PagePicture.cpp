@@ -6,7 +6,7 @@
 namespace morvanta::paper {
 namespace {
 
-constexpr double PinMarkInches = 1.0 / PinRowsPerInch;
+constexpr double PinMarkInches = static_cast<double>(PinSpacing) / UnitsDownPerInch;
 constexpr int Samples = 4;  // a side, for the edge of each mark
 
 void stamp(Picture& picture, double cx, double cy) {
@@ -41,14 +41,14 @@ double pixelX(const Dot& dot, Resolution resolution) {
 }
 
 double pixelY(const Dot& dot, Resolution resolution) {
-    return (dot.row + 0.5) * resolution.y / PinRowsPerInch;
+    return (dot.y + PinSpacing / 2.0) * resolution.y / UnitsDownPerInch;
 }
 
 Picture drawPage(const Page& page, Resolution resolution) {
     Picture picture;
     picture.resolution = resolution;
     picture.width = SheetWidth * resolution.x / UnitsPerInch;
-    picture.height = page.pageLines() * PinRowsPerLine * resolution.y / PinRowsPerInch;
+    picture.height = static_cast<int>(static_cast<long long>(page.length()) * resolution.y / UnitsDownPerInch);
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height), 255);
     for (const Dot& dot : page.dots()) {
         stamp(picture, pixelX(dot, resolution), pixelY(dot, resolution));

@@ -22,7 +22,7 @@ struct Picture {
 };
 
 // The sheet is 8.5 inches wide with the 8-inch line a quarter inch in, and
-// as long as the page's lines; every dot a round pin mark 1/72 inch across.
+// as long as the page's form; every dot a round pin mark 1/72 inch across.
 inline constexpr int SheetWidth = LineWidth + UnitsPerInch / 2;
 inline constexpr int LeftMargin = UnitsPerInch / 4;
 

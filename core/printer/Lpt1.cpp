@@ -4,11 +4,11 @@ namespace morvanta {
 
 std::string lpt1Device(const Settings& settings) {
 #ifdef _WIN32
-    (void)settings;
-    return "lpt1";
+    constexpr char FirstParallelPort[] = "lpt1";
 #else
-    return settings.lpt1.value_or("/dev/lp0");
+    constexpr char FirstParallelPort[] = "/dev/lp0";
 #endif
+    return settings.lpt1.value_or(FirstParallelPort);
 }
 
 }  // namespace morvanta

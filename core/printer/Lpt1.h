@@ -6,8 +6,8 @@
 
 namespace morvanta {
 
-// The device that "lpt1" names here: Windows opens "lpt1" itself; elsewhere
-// it is the first parallel port unless the settings name another sink.
+// Where "lpt1" leads: the route the settings name (see openRoute), else the
+// first parallel port, "lpt1" on Windows and /dev/lp0 elsewhere.
 std::string lpt1Device(const Settings& settings);
 
 }  // namespace morvanta

@@ -2,6 +2,7 @@
 
 #include "printer/DeviceKind.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,9 @@ public:
     // waits for the other end of the device to appear.
     static PortDevice open(const std::string& name);
 
-    // Hands all `size` bytes to the device before returning.
-    void write(const char* data, std::size_t size);
+    // Hands the device what it takes of the `size` bytes within `patience`
+    // and returns how many that was: 0 when it took none in that time.
+    std::size_t write(const char* data, std::size_t size, std::chrono::milliseconds patience);
     void close();
     bool isOpen() const noexcept { return handle_ != invalid; }
 

@@ -2,11 +2,14 @@
 #include "printer/NewFileSite.h"
 #include "printer/PortDevice.h"
 #include "printer/PortErrorDetail.h"
+#include "printer/PosixResultCode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -15,26 +18,6 @@
 
 namespace morvanta {
 namespace {
-
-// Where the meaning is the same, the Windows number; every other error
-// number moves past the table so that, say, EIO (5) never reads as
-// "File access denied".
-int resultCode(int error) {
-    switch (error) {
-    case ENOENT: return io_code::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return io_code::InvalidFilename;
-    case EMFILE:
-    case ENFILE: return io_code::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return io_code::AccessDenied;
-    case ENOSPC: return io_code::DiskFull;
-    default: return io_code::PosixErrorBase + error;
-    }
-}
 
 DeviceKind kindOf(const struct stat& info) {
     if (S_ISCHR(info.st_mode)) return DeviceKind::characterDevice;
@@ -51,11 +34,12 @@ DeviceKind kindOfName(const std::string& name) {
 }
 
 [[noreturn]] void throwFailure(int error, const std::string& name, DeviceKind kind, const std::string& leadsTo = {}) {
-    throw IoError(resultCode(error), portErrorDetail(error, name, kind, leadsTo));
+    throw IoError(posixResultCode(error), portErrorDetail(error, name, kind, leadsTo));
 }
 
 // Without O_NONBLOCK, opening a FIFO waits until something reads it, and a
-// terminal may wait for its carrier: the window would hang with no end.
+// terminal may wait for its carrier: the window would hang with no end. It
+// stays set for the writes, whose waits have an end of their own.
 constexpr int OpenFlags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
 
 int openRetrying(const std::string& path, int flags) {
@@ -134,27 +118,48 @@ private:
 
 bool mayRaiseSigpipe(DeviceKind kind) { return kind == DeviceKind::fifo || kind == DeviceKind::socket; }
 
-void writeAll(int fd, const char* data, std::size_t size, const std::string& name, DeviceKind kind,
-              SigpipeHold* hold) {
-    while (size > 0) {
+// The device is open without blocking, so a printer that stops taking bytes
+// (out of paper, a paused reader, flow control) never holds the program
+// beyond `patience`. Some drivers (the parallel port's) say they are ready
+// while still refusing bytes; between such tries the wait is a short nap.
+std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::milliseconds patience,
+                      const std::string& name, DeviceKind kind, SigpipeHold* hold) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Nap = std::chrono::milliseconds(10);
+    const Clock::time_point deadline = Clock::now() + patience;
+    bool refusedWhenReady = false;
+    for (;;) {
         ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            int error = errno;
-            if (error == EINTR) {
-                continue;
-            }
-            if (error == EPIPE && hold) {
-                hold->discardRaised();
-            }
-            throwFailure(error, name, kind);
+        if (written > 0) {
+            return static_cast<std::size_t>(written);
         }
         // A device that takes nothing, say a printer whose time-out ran
         // out, would otherwise be asked forever.
         if (written == 0) {
             throw IoError(io_code::WriteFault, tookNothingDetail(name));
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+        int error = errno;
+        if (error == EINTR) {
+            continue;
+        }
+        if (error != EAGAIN && error != EWOULDBLOCK) {
+            if (error == EPIPE && hold) {
+                hold->discardRaised();
+            }
+            throwFailure(error, name, kind);
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= std::chrono::milliseconds::zero()) {
+            return 0;
+        }
+        if (refusedWhenReady) {
+            left = std::min(left, Nap);
+            ::poll(nullptr, 0, static_cast<int>(left.count()));
+            refusedWhenReady = false;
+            continue;
+        }
+        pollfd ready{fd, POLLOUT, 0};
+        refusedWhenReady = ::poll(&ready, 1, static_cast<int>(left.count())) > 0;
     }
 }
 
@@ -210,10 +215,6 @@ PortDevice PortDevice::open(const std::string& name) {
         throw IoError(io_code::AccessDenied, blockDeviceDetail(name));
     }
     device.kind_ = kindOf(info);
-    // Writes wait for the device to take the bytes, as they always have.
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        throwFailure(errno, name, device.kind_);
-    }
     termios before;
     if (device.kind_ == DeviceKind::characterDevice && ::tcgetattr(fd, &before) == 0) {
         device.terminal_.reset(new TerminalModes{fd, before});
@@ -222,17 +223,16 @@ PortDevice PortDevice::open(const std::string& name) {
     return device;
 }
 
-void PortDevice::write(const char* data, std::size_t size) {
+std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::milliseconds patience) {
     if (size == 0) {
-        return;
+        return 0;
     }
     int fd = static_cast<int>(handle_);
     if (mayRaiseSigpipe(kind_)) {
         SigpipeHold hold;
-        writeAll(fd, data, size, name_, kind_, &hold);
-    } else {
-        writeAll(fd, data, size, name_, kind_, nullptr);
+        return writeSome(fd, data, size, patience, name_, kind_, &hold);
     }
+    return writeSome(fd, data, size, patience, name_, kind_, nullptr);
 }
 
 void PortDevice::close() {

@@ -50,6 +50,7 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;
             port.writeByte(control::FF);
+            port.endPage();
             if (ui.askNextPage() == PageAnswer::no) {
                 break;
             }

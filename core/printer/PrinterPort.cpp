@@ -1,19 +1,31 @@
 #include "printer/PrinterPort.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/RouteDetail.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace morvanta {
+namespace {
 
-PrinterPort::PrinterPort(std::string deviceName) : deviceName_(std::move(deviceName)) {}
+std::u16string stalledDetail(const std::string& route, std::chrono::milliseconds limit) {
+    auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+    return routeDetail(route, ": timed out: the printer took no byte for " + std::to_string(seconds) +
+                                  (seconds == 1 ? " second" : " seconds") +
+                                  "; it may be out of paper, paused or switched off.");
+}
+
+}  // namespace
+
+PrinterPort::PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit)
+    : routeName_(std::move(routeName)), stallLimit_(stallLimit) {}
 
 void PrinterPort::open() {
-    device_ = PortDevice();
+    route_.reset();
     buffered_ = 0;
-    device_ = PortDevice::open(deviceName_);
+    route_ = openRoute(routeName_);
 }
 
 void PrinterPort::writeByte(std::uint8_t byte) {
@@ -36,20 +48,35 @@ void PrinterPort::writeBytes(std::string_view bytes) {
     flush();
 }
 
+void PrinterPort::endPage() {
+    requireOpen();
+    flush();
+    route_->endPage();
+}
+
 void PrinterPort::close() {
     requireOpen();
     flush();
-    device_.close();
+    // The route is given up even when closing fails; the next open starts
+    // afresh.
+    RoutePtr route = std::move(route_);
+    route->close();
 }
 
 void PrinterPort::flush() {
-    // A failed write loses what was buffered, as the device never took it.
-    std::size_t size = std::exchange(buffered_, 0);
-    device_.write(buffer_.data(), size);
+    // A failed write loses what was buffered, as the route never took it.
+    std::string_view pending(buffer_.data(), std::exchange(buffered_, 0));
+    while (!pending.empty()) {
+        std::size_t taken = route_->write(pending, stallLimit_);
+        if (taken == 0) {
+            throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));
+        }
+        pending.remove_prefix(taken);
+    }
 }
 
 void PrinterPort::requireOpen() const {
-    if (!device_.isOpen()) {
+    if (!route_) {
         throw IoError(io_code::FileNotOpen);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "printer/PortDevice.h"
+#include "printer/routes/Route.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,27 +12,35 @@
 namespace morvanta {
 
 // The one channel to the printer. Each command opens it, writes and closes
-// it. Every operation ends with its bytes handed to the device, so they are
+// it. Every operation ends with its bytes handed to the route, so they are
 // on their way to the printer before the next operation or dialog begins;
 // a failure throws IoError.
 class PrinterPort {
 public:
-    explicit PrinterPort(std::string deviceName);
+    // A route that takes no byte for this long has stalled: the printer is
+    // out of paper, paused or gone.
+    static constexpr std::chrono::milliseconds DefaultStallLimit{std::chrono::seconds(30)};
 
-    // Opens the device afresh, whatever state a failed command left behind.
+    // `routeName` as "lpt1=" in the settings gives it (see openRoute).
+    explicit PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit = DefaultStallLimit);
+
+    // Opens the route afresh, whatever state a failed command left behind.
     void open();
     void writeByte(std::uint8_t byte);
     void writeBytes(std::string_view bytes);
+    // After a page's form feed, before the question about the next page.
+    void endPage();
     void close();
 
-    const std::string& deviceName() const noexcept { return deviceName_; }
+    const std::string& deviceName() const noexcept { return routeName_; }
 
 private:
     void flush();
     void requireOpen() const;
 
-    std::string deviceName_;
-    PortDevice device_;
+    std::string routeName_;
+    std::chrono::milliseconds stallLimit_;
+    RoutePtr route_;
     std::array<char, 128> buffer_{};
     std::size_t buffered_ = 0;
 };

@@ -40,21 +40,23 @@ PortDevice PortDevice::open(const std::string& name) {
     return device;
 }
 
-void PortDevice::write(const char* data, std::size_t size) {
-    while (size > 0) {
-        auto chunk = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
-        DWORD written = 0;
-        if (!WriteFile(asHandle(handle_), data, chunk, &written, nullptr)) {
-            throwLastError();
-        }
-        // A device that takes nothing, say a printer whose time-out ran
-        // out, would otherwise be asked forever.
-        if (written == 0) {
-            throw IoError(io_code::WriteFault);
-        }
-        data += written;
-        size -= written;
+// The system's own time-outs end a write to a port; a file, a pipe or a
+// share takes the bytes as they come.
+std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::milliseconds) {
+    if (size == 0) {
+        return 0;
     }
+    auto chunk = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
+    DWORD written = 0;
+    if (!WriteFile(asHandle(handle_), data, chunk, &written, nullptr)) {
+        throwLastError();
+    }
+    // A device that takes nothing, say a printer whose time-out ran out,
+    // would otherwise be asked forever.
+    if (written == 0) {
+        throw IoError(io_code::WriteFault);
+    }
+    return written;
 }
 
 void PortDevice::close() {

@@ -8,7 +8,7 @@
 namespace morvanta {
 
 // Everything the settings file can hold: the layout, and where "lpt1" leads
-// on systems that have no device of that name.
+// when not to the first parallel port.
 struct Settings {
     LayoutSettings layout;
     std::optional<std::string> lpt1;  // bytes after "lpt1=", as they stand

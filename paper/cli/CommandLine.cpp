@@ -56,8 +56,41 @@ void check(const CommandLine& line, bool haveFile) {
 }  // namespace
 
 const char Usage[] =
-    "usage: morvanta-paper [--profile proprinter|escp] [--page-lines N] [--text] [--png PATTERN] [--dpi N] FILE\n"
-    "       morvanta-paper [--profile proprinter|escp] [--page-lines N] [--dpi N] --listen FIFO --png PATTERN\n";
+    "usage: morvanta-paper [OPTION]... FILE\n"
+    "       morvanta-paper [OPTION]... --listen FIFO --png PATTERN\n"
+    "       morvanta-paper --help\n";
+
+const char Help[] =
+    "Shows what a 9-pin dot-matrix printer in text mode puts on paper from a\n"
+    "print file (- for standard input), or from a FIFO the program prints to.\n"
+    "\n"
+    "  --text               write the pages read back as UTF-8 text to standard\n"
+    "                       output, a line holding only a form feed between pages\n"
+    "  --png PATTERN        write each page as a PNG named by PATTERN with its\n"
+    "                       number, such as out/page-%03d.png\n"
+    "  --dpi N | XxY        the PNG's dots per inch, from 10 to 720 (240x216)\n"
+    "  --profile NAME       the printer's command set: proprinter (IBM, the\n"
+    "                       default) or escp (Epson)\n"
+    "  --page-lines N       the form length switch: N lines of 1/6 inch, from 1\n"
+    "                       to 255 (66, an 11-inch form)\n"
+    "  --condensed          the printer starts in condensed pitch, as an earlier\n"
+    "                       pitch command left it\n"
+    "  --auto-lf            the automatic line feed switch is on: CR also feeds\n"
+    "                       the paper\n"
+    "  --listen FIFO        be the printer at work: read FIFO (made if missing)\n"
+    "                       across every print, writing each page as it is\n"
+    "                       finished, until Ctrl+C or SIGTERM; needs --png\n"
+    "  -h, --help           show this help\n"
+    "\n"
+    "Reports of where the paper differs from what the stream meant go to\n"
+    "standard error as \"page P line L column C: text\". Of each kind the\n"
+    "first ten on a page are shown, then how many more the page had; after\n"
+    "ten pages with one, only how many more the later pages had.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the stream printed as meant, with no report\n"
+    "  1  there were reports\n"
+    "  2  bad arguments, or a file, FIFO or folder that cannot be used\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
@@ -70,7 +103,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
             return arguments[++i];
         };
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--profile") {
             line.profile.commands = commandSet(value());
@@ -78,6 +111,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.profile.pageLines = number(argument, value(), 1, MostPageLines);
         } else if (argument == "--text") {
             line.text = true;
+        } else if (argument == "--condensed") {
+            line.profile.condensed = true;
+        } else if (argument == "--auto-lf") {
+            line.profile.autoLineFeed = true;
         } else if (argument == "--png") {
             try {
                 line.png.emplace(value());

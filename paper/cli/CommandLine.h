@@ -30,6 +30,8 @@ public:
 // Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The synopsis, shown with a usage error; the whole help for --help.
 extern const char Usage[];
+extern const char Help[];
 
 }  // namespace morvanta::paper

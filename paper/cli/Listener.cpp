@@ -1,13 +1,13 @@
 #include "paper/cli/Listener.h"
 
 #include "paper/cli/PageOutput.h"
+#include "paper/cli/RequireFolder.h"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <iostream>
 #include <poll.h>
 #include <stdexcept>
@@ -68,7 +68,7 @@ public:
     // Waits for `fd` to have something; false when a stop was asked for.
     bool wait(int fd) const {
         pollfd watched{fd, POLLIN, 0};
-        while (!stopRequested) {
+        while (!asked()) {
             if (::ppoll(&watched, 1, nullptr, &waiting_) > 0) {
                 return true;
             }
@@ -77,6 +77,13 @@ public:
             }
         }
         return false;
+    }
+
+    // Whether a stop came, even while the signals are held back.
+    bool asked() const {
+        sigset_t pending;
+        sigpending(&pending);
+        return stopRequested || sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
     }
 
 private:
@@ -123,16 +130,6 @@ private:
     std::array<char, 1 << 16> buffer_;
 };
 
-// A folder that is not there shows now, not in the middle of the first
-// print, whose writer would then lose its reader.
-void requireFolder(const PagePattern& pattern) {
-    const std::filesystem::path folder = std::filesystem::path(pattern.name(1)).parent_path();
-    std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        throw std::runtime_error("cannot write " + pattern.name(1) + ": no folder " + folder.string());
-    }
-}
-
 // A page that cannot be written is reported and the listening goes on, so
 // the print command writing to the FIFO never loses its reader.
 template <typename Write>
@@ -147,25 +144,34 @@ void reportFailure(Write write) {
 }  // namespace
 
 int listen(const CommandLine& line) {
-    requireFolder(*line.png);
+    PageOutput output(line, std::cout, std::cerr);
+    requireFolder(line.listen, "cannot listen on");
     makeFifo(line.listen);
     StopSignals signals;
     Fifo fifo(line.listen);
     Printer printer(line.profile);
-    PageOutput output(line, std::cout, std::cerr);
     bool unwritten = false;
     while (signals.wait(fifo.fd())) {
         bool closed = false;
         for (std::string_view bytes = fifo.read(closed); !bytes.empty(); bytes = fifo.read(closed)) {
-            printer.feed(bytes);
-            reportFailure([&] { output.take(printer); });
             unwritten = true;
+            // A page at a time, so a stop waits for one page, however fast
+            // the bytes come.
+            while (!bytes.empty() && !signals.asked()) {
+                bytes.remove_prefix(printer.feedToPage(bytes));
+                reportFailure([&] { output.take(printer); });
+            }
+            if (signals.asked()) {
+                break;
+            }
         }
         if (closed && unwritten) {
             reportFailure([&] { output.writeUnfinished(printer.currentPage()); });
             unwritten = false;
         }
     }
+    printer.reportCounts();
+    reportFailure([&] { output.take(printer); });
     if (unwritten) {
         reportFailure([&] { output.writeUnfinished(printer.currentPage()); });
     }

@@ -1,11 +1,16 @@
 #include "paper/cli/PageOutput.h"
 
 #include "paper/PngFile.h"
+#include "paper/cli/RequireFolder.h"
 
 namespace morvanta::paper {
 
 PageOutput::PageOutput(const CommandLine& line, std::ostream& text, std::ostream& reports)
-    : line_(line), text_(text), reports_(reports) {}
+    : line_(line), text_(text), reports_(reports) {
+    if (line.png) {
+        requireFolder(line.png->name(1), "cannot write");
+    }
+}
 
 void PageOutput::take(Printer& printer) {
     for (const Diagnostic& diagnostic : printer.takeDiagnostics()) {

@@ -11,6 +11,7 @@ namespace morvanta::paper {
 // asked: text on standard output, PNG files, reports on standard error.
 class PageOutput {
 public:
+    // Throws std::runtime_error when the pages' folder is not there.
     PageOutput(const CommandLine& line, std::ostream& text, std::ostream& reports);
 
     void take(Printer& printer);

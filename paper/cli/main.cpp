@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
     try {
         line = parseCommandLine({argv + 1, argv + argc});
     } catch (const UsageError& error) {
-        std::cerr << "morvanta-paper: " << error.what() << '\n' << Usage;
+        std::cerr << "morvanta-paper: " << error.what() << '\n' << Usage << "Try morvanta-paper --help.\n";
         return BadUse;
     }
     if (line.help) {
-        std::cout << Usage;
+        std::cout << Usage << '\n' << Help;
         return 0;
     }
     try {

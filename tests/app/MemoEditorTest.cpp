@@ -283,7 +283,11 @@ TEST_F(MemoScrollTest, TheCursorLineStaysInViewAfterEveryEdit) {
         test::typeInto(&memo, QString(30, u'\n'));
         for (int i = 0; i < 40; ++i) {
             edit();
-            expectCursorInView(what + (" " + std::to_string(i)));
+            // Appended: GCC 12's optimiser warns falsely of a chain of additions.
+            std::string step = what;
+            step += ' ';
+            step += std::to_string(i);
+            expectCursorInView(step);
         }
     }
 }

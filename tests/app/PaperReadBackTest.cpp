@@ -73,7 +73,10 @@ TEST_P(PaperReadBackTest, PolishTextWithTabsReadsBackAsTheScreenShowsIt) {
 
     ASSERT_GT(memo().displayLines().size(), 8);
     EXPECT_EQ(paper.text(), onScreen);
-    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+    // Only what any 9-pin printer does to the capitals' accents may show.
+    for (const paper::Diagnostic& diagnostic : paper.diagnostics) {
+        EXPECT_EQ(diagnostic.finding, paper::Finding::hiddenAccent) << paper::describe(diagnostic);
+    }
     EXPECT_TRUE(dialogs.errors.empty());
 }
 

@@ -237,7 +237,11 @@ TEST_F(ProgramTest, EveryCharacterPrintsInItsColumnAfterOneQuestion) {
     const std::string normal = printAfterOneQuestion("normal");
     choose(Characters, 1);
     EXPECT_EQ(waitForPrinted("\x0F"), "\x0F");
-    const std::string condensed = "\x0F" + printAfterOneQuestion("condensed") + "\x12";
+    // Appended one by one: GCC 12's optimiser warns falsely of overlapping
+    // copies in a chain of string additions.
+    std::string condensed = "\x0F";
+    condensed += printAfterOneQuestion("condensed");
+    condensed += "\x12";
     for (const std::string& stream : {normal, condensed}) {
         for (paper::CommandSet commands : {paper::CommandSet::proprinter, paper::CommandSet::escp}) {
             const Paper paper = printOnPaper(stream, {.commands = commands});

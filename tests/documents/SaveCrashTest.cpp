@@ -53,7 +53,15 @@ Run runProbe(const std::string& document, const std::string& text, const std::ve
     writeFile(textFile, text);
     ::chmod(scratch.path().c_str(), 0755);
     ::chmod(textFile.c_str(), 0644);
-    std::vector<std::string> words = {MORVANTA_SAVE_PROBE, document, textFile};
+    // The ordinary user may not reach the build folder (a checkout under
+    // root's home), so it runs a copy beside the text.
+    std::string probe = MORVANTA_SAVE_PROBE;
+    if (asOrdinaryUser) {
+        probe = scratch.file("probe");
+        fs::copy_file(MORVANTA_SAVE_PROBE, probe);
+        ::chmod(probe.c_str(), 0755);
+    }
+    std::vector<std::string> words = {probe, document, textFile};
     words.insert(words.end(), options.begin(), options.end());
     pid_t child = ::fork();
     if (child == 0) {

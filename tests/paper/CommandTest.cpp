@@ -115,7 +115,9 @@ TEST(Command, WritesEachPageAsThePngTheModelDraws) {
                                std::string(11, '\x55') + "\x1BI\x04!\x1BI\x00\r\n"s;
     test::Finished run = test::runPaper({"--png", dir.file("page-%03d.png"), "--dpi", "300", "--page-lines", "30", "-"},
                                         stream);
-    ASSERT_EQ(run.status, 0) << run.reports;
+    ASSERT_EQ(run.status, 1);
+    EXPECT_EQ(run.reports, "page 3 line 1 column 1: form feed on a page with nothing printed on it: a blank sheet "
+                           "comes out\n");
 
     test::Paper paper = test::printOnPaper(stream, {paper::CommandSet::proprinter, 30});
     ASSERT_EQ(paper.pages.size(), 4u);
@@ -139,10 +141,60 @@ TEST(Command, UnwritablePngExitsWithTwo) {
     EXPECT_THAT(run.reports, StartsWith("morvanta-paper: cannot write " + dir.file("none/page-1.png") + ": "));
 }
 
-TEST(Command, HelpShowsTheUsage) {
-    test::Finished run = test::runPaper({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(run.output, StartsWith("usage: morvanta-paper"));
+TEST(Command, HelpListsEveryOptionAndTheExitStatuses) {
+    for (const char* help : {"--help", "-h"}) {
+        test::Finished run = test::runPaper({help});
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_EQ(run.reports, "") << help;
+        EXPECT_THAT(run.output, StartsWith("usage: morvanta-paper")) << help;
+        for (const char* option : {"\n  --text ", "\n  --png PATTERN ", "\n  --dpi N | XxY ", "\n  --profile NAME ",
+                                   "\n  --page-lines N ", "\n  --condensed ", "\n  --auto-lf ", "\n  --listen FIFO ",
+                                   "\n  -h, --help "}) {
+            EXPECT_THAT(run.output, HasSubstr(option)) << help;
+        }
+        EXPECT_THAT(run.output, HasSubstr("Exit status:\n  0  the stream printed as meant, with no report\n"
+                                          "  1  there were reports\n"
+                                          "  2  bad arguments, or a file, FIFO or folder that cannot be used\n"));
+    }
+}
+
+TEST(Command, UsageErrorPointsToTheHelp) {
+    test::Finished run = test::runPaper({"--pdf"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.reports, testing::EndsWith("Try morvanta-paper --help.\n"));
+}
+
+// A print into a plain file truncates it, so the pitch command sent
+// before it is gone; the printer still stands in condensed pitch.
+TEST(Command, CondensedStartsThePageInCondensedPitch) {
+    const std::string line = std::string(136, 'c') + "\r\n";
+    test::Finished condensed = test::runPaper({"--condensed", "--text", "-"}, line);
+    EXPECT_EQ(condensed.status, 0) << condensed.reports;
+    EXPECT_EQ(condensed.output, std::string(136, 'c') + "\n");
+
+    test::Finished pica = test::runPaper({"--text", "-"}, line);
+    EXPECT_EQ(pica.status, 1);
+    EXPECT_EQ(pica.output, std::string(80, 'c') + "\n" + std::string(56, 'c') + "\n");
+}
+
+TEST(Command, AutoLfMakesCarriageReturnFeedThePaper) {
+    const std::string polish = "Zolw\r  / \r\n";
+    test::Finished plain = test::runPaper({"--text", "-"}, polish);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.output, "Zołw\n");
+
+    test::Finished fed = test::runPaper({"--auto-lf", "--text", "-"}, polish);
+    EXPECT_EQ(fed.status, 1);
+    EXPECT_EQ(fed.output, "Zolw\n  /\n\n");
+    EXPECT_EQ(fed.reports, "page 1 line 2 column 3: '/' struck after a carriage return that fed the paper "
+                           "(automatic line feed), where nothing was printed\n");
+}
+
+TEST(Command, RepeatedReportsAreCounted) {
+    test::Finished run = test::runPaper({"-"}, std::string(30, 'a') + "\r" + std::string(30, 'b') + "\r\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.reports, testing::EndsWith("page 1 line 1 column 10: 'b' struck over 'a' forms no letter\n"
+                                               "page 1: 20 more reports of overstrikes that form no letter\n"));
 }
 
 }  // namespace

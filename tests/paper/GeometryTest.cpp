@@ -2,11 +2,13 @@
 #include "PaperSupport.h"
 
 #include "paper/Geometry.h"
+#include "paper/Reports.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,8 +119,8 @@ TEST_P(EachPitch, TabsStopEveryEightColumns) {
 INSTANTIATE_TEST_SUITE_P(Pica, EachPitch, testing::Values(Pitch{"", "", PicaCell, 80}));
 INSTANTIATE_TEST_SUITE_P(Condensed, EachPitch, testing::Values(Pitch{"\x0F", "\x12", CondensedCell, 136}));
 
-// Whatever arrives on the port, every dot stays on the 8-inch line and on
-// its page, and no line is lost.
+// Whatever arrives on the port, every dot stays on the 8-inch line, every
+// line on its page, and a dot past the end of its page is reported.
 TEST(AnyBytes, StayOnThePaper) {
     std::mt19937 random(20261222);
     std::string stream;
@@ -128,12 +130,23 @@ TEST(AnyBytes, StayOnThePaper) {
     for (paper::CommandSet commands : {paper::CommandSet::proprinter, paper::CommandSet::escp}) {
         test::Paper paper = test::printOnPaper(stream, {commands, 40}, 333);
         ASSERT_FALSE(paper.pages.empty());
+        std::set<int> pagesCrossed;
+        for (const paper::Diagnostic& diagnostic : paper.diagnostics) {
+            if (diagnostic.finding == paper::Finding::acrossPerforation) {
+                pagesCrossed.insert(diagnostic.page);
+            }
+        }
         for (const paper::Page& page : paper.pages) {
-            ASSERT_LE(static_cast<int>(page.text().size()), page.pageLines());
+            for (const paper::Line& line : page.lines()) {
+                ASSERT_GE(line.y, 0);
+                ASSERT_LT(line.y, page.length());
+            }
             for (const paper::Dot& dot : page.dots()) {
                 ASSERT_GE(dot.x, 0);
                 ASSERT_LT(dot.x, LineWidth);
-                ASSERT_LT(dot.row, page.pageLines() * paper::PinRowsPerLine);
+                if (dot.y >= page.length() && page.number() <= paper::Reports::PagesShown) {
+                    ASSERT_TRUE(pagesCrossed.count(page.number())) << "page " << page.number();
+                }
             }
         }
     }
@@ -146,13 +159,40 @@ TEST(Pages, SixtySevenLinesWithoutFormFeedMakeTwoPagesAndLoseNone) {
     EXPECT_EQ(paper.pages[1].text(), numbers(67, 67));
 }
 
-TEST(Pages, FormLengthCommandTakesEffectOnTheNextPage) {
+// ESC C makes the line under the head the top of a form of n lines at the
+// spacing in force, or of n inches after a zero.
+TEST(Pages, FormLengthCommandMakesTheLineUnderTheHeadTheTopOfTheForm) {
     test::Paper paper = test::printOnPaper("1\r\n2\r\n3\r\n\x1B" "C\x02" + numberedLines(5), {paper::CommandSet::proprinter, 4});
+    ASSERT_EQ(paper.pages.size(), 4u);
+    EXPECT_EQ(paper.text(), (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"1", "2"}, {"3", "4"}, {"5"}}));
+    EXPECT_EQ(paper.pages[0].length(), 3 * 180);
+    EXPECT_EQ(paper.pages[1].length(), 2 * 180);
+
+    // Eight lines of 1/8 inch make a one-inch form; then the form is 2 inches.
+    paper = test::printOnPaper("\x1B" "0\x1B" "C\x08" + numberedLines(9) + "\x1B" "C\x00\x02"s + numberedLines(1));
     ASSERT_EQ(paper.pages.size(), 3u);
-    EXPECT_EQ(paper.pages[0].text(), (std::vector<std::string>{"1", "2", "3", "1"}));
-    EXPECT_EQ(paper.pages[1].text(), (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(paper.pages[1].pageLines(), 2);
-    EXPECT_EQ(paper.pages[2].text(), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(paper.pages[0].length(), 1080);
+    EXPECT_EQ(paper.pages[0].text(), numbers(1, 8));
+    EXPECT_EQ(paper.pages[1].text(), numbers(9, 9));
+    EXPECT_EQ(paper.pages[2].length(), 2160);
+    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+}
+
+TEST(Pages, FormLengthCommandInMidLineTakesTheWholeLineToTheNewForm) {
+    test::Paper paper = test::printOnPaper("a\r\nb\x1B" "C\x02" "c\r\nd\r\ne\r\n");
+    ASSERT_EQ(paper.pages.size(), 3u);
+    EXPECT_EQ(paper.text(), (std::vector<std::vector<std::string>>{{"a"}, {"bc", "d"}, {"e"}}));
+    EXPECT_EQ(paper.pages[0].length(), 180);
+}
+
+TEST(Pages, FormLengthOutsideWhatAFormCanBeIsIgnored) {
+    test::Paper paper = test::printOnPaper("\x1B" "C\x00\x17" "\x1B" "3\x00\x1B" "C\x05" "a\r\n"s, {paper::CommandSet::proprinter, 4});
+    ASSERT_EQ(paper.pages.size(), 1u);
+    EXPECT_EQ(paper.pages[0].length(), 4 * 180);
+    EXPECT_EQ(paper.reports(),
+              (std::vector<std::string>{
+                  "page 1 line 1 column 1: form length 23 inches ignored: a form is more than 0 and at most 22 inches long",
+                  "page 1 line 1 column 1: form length 5 lines ignored: a form is more than 0 and at most 22 inches long"}));
 }
 
 TEST(Pages, PageLengthIsASetting) {
@@ -202,7 +242,7 @@ TEST(Overstrike, IsTheUnionOfTheDotsOfBothPasses) {
     const test::Paper base = test::printOnPaper("z");
     const test::Paper mark = test::printOnPaper("~");
     const test::Paper both = test::printOnPaper("z\r~");
-    auto byPlace = [](const paper::Dot& a, const paper::Dot& b) { return std::tie(a.x, a.row) < std::tie(b.x, b.row); };
+    auto byPlace = [](const paper::Dot& a, const paper::Dot& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
     std::vector<paper::Dot> expected = base.pages[0].dots();
     for (const paper::Dot& dot : mark.pages[0].dots()) {
         expected.push_back(dot);
@@ -228,7 +268,7 @@ TEST(NeighbouringDots, APinNeverFiresInTwoNeighbouringColumnsOfOnePass) {
     ASSERT_EQ(paper.pages.size(), 1u);
     std::vector<std::int32_t> columns;
     for (const paper::Dot& dot : paper.pages[0].dots()) {
-        if (dot.row == 0) {
+        if (dot.y == 0) {
             columns.push_back(dot.x / 12);
         }
     }
@@ -239,7 +279,7 @@ TEST(NeighbouringDots, DescenderPatternDrivesPinsTwoToNine) {
     const std::string stream = "\x1B=\x0F\x00\x14\x41\x80\x00\x01"s + std::string(10, '\x00') + "\x1BI\x04" + "A";
     test::Paper paper = test::printOnPaper(stream);
     ASSERT_EQ(paper.pages.size(), 1u);
-    EXPECT_EQ(paper.pages[0].dots(), (std::vector<paper::Dot>{{0, 8}}));
+    EXPECT_EQ(paper.pages[0].dots(), (std::vector<paper::Dot>{{0, 8 * paper::PinSpacing}}));
 }
 
 TEST(ResidentFont, LetterAndMarksUseTheirPinsOnly) {
@@ -248,7 +288,7 @@ TEST(ResidentFont, LetterAndMarksUseTheirPinsOnly) {
     auto rows = [](const std::string& text) {
         std::vector<std::int32_t> result;
         for (const paper::Dot& dot : test::printOnPaper(text).pages[0].dots()) {
-            result.push_back(dot.row);
+            result.push_back(dot.y / paper::PinSpacing);
         }
         return std::make_pair(*std::min_element(result.begin(), result.end()),
                               *std::max_element(result.begin(), result.end()));

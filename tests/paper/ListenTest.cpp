@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -178,6 +179,66 @@ TEST(ListenOn, APageThatCannotBeWrittenIsReportedAndTheNextPrintStillArrives) {
     EXPECT_EQ(listener.waitForExit(10s), 0);
     EXPECT_EQ(listener.reports(), "morvanta-paper: cannot write " + dir.file("out/page-1.png") + ": " +
                                       std::strerror(ENOENT) + "\n");
+}
+
+class StopWhileBytesKeepComing : public testing::TestWithParam<int> {};
+
+// A print that never ends, a page every two lines: the stop waits for the
+// page being written and no longer.
+TEST_P(StopWhileBytesKeepComing, EndsTheListenerWithEveryPageWhole) {
+    test::TempDir dir;
+    const std::string fifo = dir.file("lpt1");
+    test::PaperCommand listener({"--listen", fifo, "--png", dir.file("page-%d.png"), "--page-lines", "2"});
+    ASSERT_TRUE(eventually([&] { return hasReader(fifo); }));
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+
+    std::atomic<long long> written = 0;
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string lines = "Zolw\r  / \r\nala\r\n";
+        while (fd >= 0 && ::write(fd, lines.data(), lines.size()) > 0) {
+            written += static_cast<long long>(lines.size());
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return fs::exists(dir.file("page-3.png")); }));
+
+    listener.signal(GetParam());
+    const std::optional<int> status = listener.waitForExit(20s);
+    if (!status) {
+        // The writer ends only once its reader has gone.
+        listener.signal(SIGKILL);
+        listener.waitForExit(5s);
+    }
+    writer.join();
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(written.load(), 0);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().extension() == ".png") {
+            EXPECT_EQ(test::readPng(entry.path().string()).height, 2 * 216 / 6) << entry.path();
+        } else {
+            EXPECT_EQ(entry.path(), fifo);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopWhileBytesKeepComing, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(signal.param == SIGTERM ? "Sigterm" : "CtrlC");
+                         });
+
+TEST(ListenOn, AMissingFolderForTheFifoExitsWithTwoAtOnce) {
+    test::TempDir dir;
+    const std::string fifo = dir.file("none/lpt1");
+    test::Finished run = test::runPaper({"--listen", fifo, "--png", dir.file("page-%d.png")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.reports, "morvanta-paper: cannot listen on " + fifo + ": no folder " + dir.file("none") + "\n");
 }
 
 TEST(ListenOn, SomethingOtherThanAFifoExitsWithTwo) {

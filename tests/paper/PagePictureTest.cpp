@@ -72,7 +72,7 @@ TEST_P(PngPage, HasInkAtEveryDotAndNowhereElse) {
     for (const paper::Dot& dot : dots) {
         const double cx = paper::pixelX(dot, sheet.resolution);
         const double cy = paper::pixelY(dot, sheet.resolution);
-        EXPECT_LT(image.at(static_cast<int>(cx), static_cast<int>(cy)), 96) << dot.x << "," << dot.row;
+        EXPECT_LT(image.at(static_cast<int>(cx), static_cast<int>(cy)), 96) << dot.x << "," << dot.y;
         for (int y = std::max(0, static_cast<int>(cy - reachY));
              y <= std::min(image.height - 1, static_cast<int>(cy + reachY)); ++y) {
             for (int x = std::max(0, static_cast<int>(cx - reachX));

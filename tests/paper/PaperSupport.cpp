@@ -89,13 +89,13 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\u00A0'; }
 
 std::vector<std::string> columnFaults(const Paper& paper, const std::vector<std::vector<std::string>>& screenPages) {
     std::vector<std::string> faults;
-    // Reports on how a mark looks over its letter are no fault of columns.
-    const auto onAMark = [](const std::string& report) {
-        return report.find("struck") != std::string::npos || report.find("accent") != std::string::npos;
-    };
-    for (const std::string& report : paper.reports()) {
-        if (!onAMark(report)) {
-            faults.push_back("report: " + report);
+    // How marks land on their letters is not a column's fault.
+    for (const paper::Diagnostic& diagnostic : paper.diagnostics) {
+        const bool overstrike = diagnostic.finding == paper::Finding::noLetter ||
+                                diagnostic.finding == paper::Finding::markOverNothing ||
+                                diagnostic.finding == paper::Finding::hiddenAccent;
+        if (!overstrike) {
+            faults.push_back("report: " + paper::describe(diagnostic));
         }
     }
     if (paper.pages.size() != screenPages.size()) {

@@ -75,7 +75,14 @@ TEST_F(PrintedDocument, PolishTextInNormalPitchReadsBackAsTheScreenShowsIt) {
 
     EXPECT_EQ(paper.text(), onScreen(window.lines, 4));
     EXPECT_EQ(window.pageQuestions, 2);
-    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+    // The capitals reach pin 1, so the grave accent and the circumflex of
+    // Ó Ń Ś Ź Ć land inside them; Ł Ż Ę Ą keep theirs in sight.
+    EXPECT_EQ(paper.reports(),
+              (std::vector<std::string>{
+                  "page 1 line 1 column 21: 9 accents land inside their letters and will not show on paper: "
+                  "Ó Ć Ś Ź Ń (the first here)",
+                  "page 2 line 3 column 2: 5 accents land inside their letters and will not show on paper: "
+                  "Ć Ń Ó Ś Ź (the first here)"}));
 }
 
 TEST_F(PrintedDocument, PolishTextInCondensedPitchReadsBackAsTheScreenShowsIt) {
@@ -91,7 +98,36 @@ TEST_F(PrintedDocument, PolishTextInCondensedPitchReadsBackAsTheScreenShowsIt) {
     test::Paper paper = test::printOnPaper(stream);
 
     EXPECT_EQ(paper.text(), onScreen(window.lines, 5));
-    EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+    EXPECT_EQ(paper.reports(), std::vector<std::string>{
+                                   "page 1 line 3 column 25: 1 accent lands inside its letter and will not show on "
+                                   "paper: Ś"});
+}
+
+// The form feed after a page of row_nr lines finds the paper already at the
+// top of the next form when row_nr is the printer's own form length.
+TEST_F(PrintedDocument, PageAsLongAsTheFormIsFollowedByABlankSheet) {
+    for (int line = 1; line <= 67; ++line) {
+        window.lines.push_back(std::to_string(line));
+    }
+    for (int rows : {66, 65}) {
+        layout.row_nr = rows;
+        stream.clear();
+        print();
+
+        test::Paper paper = test::printOnPaper(stream);
+
+        ASSERT_EQ(paper.pages.size(), rows == 66 ? 3u : 2u) << rows;
+        EXPECT_EQ(paper.pages[0].text().size(), static_cast<std::size_t>(rows));
+        if (rows == 66) {
+            EXPECT_FALSE(paper.pages[1].printed());
+            EXPECT_EQ(paper.pages[2].text(), std::vector<std::string>{"67"});
+            EXPECT_EQ(paper.reports(), (std::vector<std::string>{"page 2 line 1 column 1: form feed on a page with "
+                                                                 "nothing printed on it: a blank sheet comes out"}));
+        } else {
+            EXPECT_EQ(paper.pages[1].text(), (std::vector<std::string>{"66", "67"}));
+            EXPECT_EQ(paper.reports(), std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(PrintedDocument, PitchBytesSetTheCellWidth) {
@@ -167,7 +203,8 @@ TEST(DownloadTest, PrintsTheResidentMarkThreeDownloadedOnesAndTheResidentOneAgai
         for (std::size_t dotColumn = 0; dotColumn < glyph.size(); ++dotColumn) {
             for (int pin = 0; pin < paper::Pins; ++pin) {
                 if (glyph[dotColumn] & (1u << pin)) {
-                    expected.push_back({column * PicaCell + static_cast<std::int32_t>(dotColumn) * 12, pin});
+                    expected.push_back({column * PicaCell + static_cast<std::int32_t>(dotColumn) * 12,
+                                        pin * paper::PinSpacing});
                 }
             }
         }

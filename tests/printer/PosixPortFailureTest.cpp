@@ -191,6 +191,30 @@ TEST(PortFailureTiming, FifoWithoutAReaderFailsAtOnce) {
     EXPECT_EQ(opening.get(), io_code::PosixErrorBase + ENXIO);
 }
 
+// A reader that holds the FIFO open but stops reading, as a printer out of
+// paper or a paused program does: the command ends at the stall limit.
+TEST(PortFailureTiming, FifoReaderThatStopsReadingTimesOutAtTheStallLimit) {
+    test::TempDir dir;
+    std::string fifo = dir.file("lpt1");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    PrinterPort port(fifo, std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        port.open();
+        port.writeBytes(std::string(1 << 20, 'x'));
+        ADD_FAILURE() << "a FIFO nobody reads took a megabyte";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), io_code::WriteFault);
+        EXPECT_EQ(cp1250::encode(error.detail()), fifo + ": timed out: the printer took no byte for 1 second; it may "
+                                                          "be out of paper, paused or switched off.");
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::seconds(1));
+    EXPECT_LT(took, std::chrono::seconds(10));
+    ::close(reader);
+}
+
 // Makes every write of exactly `size` bytes return 0 without an error, as a
 // device that takes nothing does; the process can never undo it.
 void writesOfSizeTakeNothing(std::size_t size) {

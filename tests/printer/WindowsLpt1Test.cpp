@@ -21,8 +21,8 @@ namespace {
 
 using test::FakeWindow;
 
-// The settings' own sink must not matter here: Windows opens "lpt1".
-PrinterPort lpt1() { return PrinterPort(lpt1Device(Settings{{}, "C:\\no-such-dir\\sink"})); }
+// Without an "lpt1=" line, Windows opens "lpt1" itself.
+PrinterPort lpt1() { return PrinterPort(lpt1Device(Settings{})); }
 
 std::string linkTarget() {
     const char* target = std::getenv("MORVANTA_LPT1_TARGET");

@@ -1,0 +1,18 @@
+#include "printer/routes/PathRoute.h"
+#include "printer/routes/PrinterRoute.h"
+#include "printer/routes/RouteName.h"
+#include "printer/routes/SocketRoute.h"
+
+namespace morvanta {
+
+RoutePtr openRoute(const std::string& lpt1) {
+    RouteName route = parseRouteName(lpt1);
+    switch (route.kind) {
+    case RouteKind::printer: return openPrinterRoute(route.target, lpt1);
+    case RouteKind::socket: return openSocketRoute(route.target, lpt1);
+    case RouteKind::path: break;
+    }
+    return openPathRoute(lpt1);
+}
+
+}  // namespace morvanta

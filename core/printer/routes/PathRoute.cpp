@@ -1,0 +1,30 @@
+#include "printer/routes/PathRoute.h"
+
+#include "printer/PortDevice.h"
+
+namespace morvanta {
+namespace {
+
+class PathRoute : public Route {
+public:
+    PathRoute(PortDevice device, std::string path) : device_(std::move(device)), path_(std::move(path)) {}
+
+    std::size_t write(std::string_view bytes, std::chrono::milliseconds patience) override {
+        return device_.write(bytes.data(), bytes.size(), patience);
+    }
+    void close() override { device_.close(); }
+    const std::string& name() const override { return path_; }
+
+private:
+    PortDevice device_;
+    std::string path_;
+};
+
+}  // namespace
+
+RoutePtr openPathRoute(const std::string& path) {
+    PortDevice device = PortDevice::open(path);
+    return std::make_unique<PathRoute>(std::move(device), path);
+}
+
+}  // namespace morvanta

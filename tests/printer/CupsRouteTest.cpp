@@ -1,0 +1,84 @@
+// The CUPS route against a scheduler of the test's own, started by
+// with-cupsd, whose raw queues send each job to a network printer that the
+// test listens as.
+#include "printer/PrintDocument.h"
+#include "support/FakeWindow.h"
+#include "support/PageByPage.h"
+#include "support/RouteFailure.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cups/cups.h>
+
+namespace morvanta {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CupsRoute : public testing::Test, protected test::CupsdQueues {
+protected:
+    static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+};
+
+TEST_F(CupsRoute, PolishDocumentArrivesWholeAndEachPageBeforeItsQuestion) {
+    PrinterPort port("printer:" + queue);
+    test::expectPolishDocumentPageByPage(port, printer);
+    // A job a page, and one for each pitch command.
+    EXPECT_TRUE(printer.waitForConnections(8));
+}
+
+TEST_F(CupsRoute, StoppedQueueIsRefusedAtOnce) {
+    PrinterPort port("printer:" + stoppedQueue);
+    auto failure = test::printFailure(port, "abc\r\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, 21);
+    EXPECT_EQ(failure->message, "I/O error 21");
+    EXPECT_EQ(failure->detail, "printer:" + stoppedQueue + ": the printer is stopped or paused; start it (cupsenable " +
+                                   stoppedQueue + ") or resume it in the system's printer settings.");
+    EXPECT_LT(failure->took, 5s);
+}
+
+TEST_F(CupsRoute, QueueStoppedWhilePrintingEndsTheCommandAtTheNextPage) {
+    PrinterPort port("printer:" + queue);
+    test::FakeWindow window;
+    window.lines = {"1", "2", "3"};
+    window.answerPage = [&] {
+        EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == "1\r\n\f"; })) << printer.received();
+        run("cupsdisable " + queue);
+        return PageAnswer::yes;
+    };
+    auto failure = test::failureOf([&] { printDocument(port, window, LayoutSettings{80, 136, 1, 1, 7}, false); });
+    run("cupsenable " + queue);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, 21);
+    EXPECT_EQ(window.pageQuestions, 1);
+}
+
+TEST_F(CupsRoute, UnknownPrinterNamesThePrintersThereAre) {
+    PrinterPort port("printer:no-such-printer");
+    auto failure = test::printFailure(port, "abc\r\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, io_code::FileNotFound);
+    EXPECT_EQ(failure->message, "File not found");
+    EXPECT_EQ(failure->detail, "printer:no-such-printer: unknown printer: no printer has this name; the printers here "
+                               "are " +
+                                   queue + ", " + stoppedQueue + ".");
+    EXPECT_LT(failure->took, 5s);
+}
+
+TEST_F(CupsRoute, SchedulerThatIsNotRunningIsSaidSo) {
+    const std::string server = test::fromCupsd("CUPS_SERVER");
+    cupsSetServer("127.0.0.1:1");
+    PrinterPort port("printer:" + queue);
+    auto failure = test::printFailure(port, "abc\r\n");
+    cupsSetServer(server.c_str());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, 1000 + ECONNREFUSED);
+    EXPECT_EQ(failure->detail, "printer:" + queue + ": the printing system (CUPS) does not answer at 127.0.0.1:1; "
+                                                      "start it (sudo systemctl start cups).");
+    EXPECT_LT(failure->took, 5s);
+}
+
+}  // namespace
+}  // namespace morvanta
