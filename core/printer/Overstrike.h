@@ -40,7 +40,9 @@ struct PaperForm {
 // the diacritic (acute ', grave `, diaeresis and double acute ", caron and
 // circumflex and ring ^, breve ~, cedilla and ogonek ",", stroke -); quotes,
 // dashes and the like are their ASCII forms; any other sign is its ASCII
-// look-alike, and the undefined bytes are "?".
+// look-alike, and the undefined bytes are "?". Where two letters come out
+// alike, the one that is not Polish is asked about: Š Ž Č print as the
+// Polish Ś Ź Ć (the same mark over capitals), Ő Ű ő ű as Ö Ü ö ü.
 inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0x80, 'E', ' ', true},    // €
     {0x81, '?', ' ', true},    // undefined
@@ -52,10 +54,10 @@ inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0x87, '+', ' ', true},    // ‡
     {0x88, '?', ' ', true},    // undefined
     {0x89, '%', ' ', true},    // ‰
-    {0x8A, 'S', '^', false},   // Š
+    {0x8A, 'S', '^', true},   // Š
     {0x8B, '<', ' ', true},    // ‹
     {0x8D, 'T', '^', false},   // Ť
-    {0x8E, 'Z', '^', false},   // Ž
+    {0x8E, 'Z', '^', true},   // Ž
     {0x90, '?', ' ', true},    // undefined
     {0x91, '\'', ' ', false},  // ‘
     {0x92, '\'', ' ', false},  // ’
@@ -103,7 +105,7 @@ inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0xC4, 'A', '"', false},   // Ä
     {0xC5, 'L', '\'', false},  // Ĺ
     {0xC7, 'C', ',', false},   // Ç
-    {0xC8, 'C', '^', false},   // Č
+    {0xC8, 'C', '^', true},   // Č
     {0xC9, 'E', '\'', false},  // É
     {0xCB, 'E', '"', false},   // Ë
     {0xCC, 'E', '^', false},   // Ě
@@ -113,13 +115,13 @@ inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0xD0, 'D', '-', false},   // Đ
     {0xD2, 'N', '^', false},   // Ň
     {0xD4, 'O', '^', false},   // Ô
-    {0xD5, 'O', '"', false},   // Ő
+    {0xD5, 'O', '"', true},   // Ő
     {0xD6, 'O', '"', false},   // Ö
     {0xD7, 'x', ' ', true},    // ×
     {0xD8, 'R', '^', false},   // Ř
     {0xD9, 'U', '^', false},   // Ů
     {0xDA, 'U', '\'', false},  // Ú
-    {0xDB, 'U', '"', false},   // Ű
+    {0xDB, 'U', '"', true},   // Ű
     {0xDC, 'U', '"', false},   // Ü
     {0xDD, 'Y', '\'', false},  // Ý
     {0xDE, 'T', ',', false},   // Ţ
@@ -141,13 +143,13 @@ inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0xF0, 'd', '-', false},   // đ
     {0xF2, 'n', '^', false},   // ň
     {0xF4, 'o', '^', false},   // ô
-    {0xF5, 'o', '"', false},   // ő
+    {0xF5, 'o', '"', true},   // ő
     {0xF6, 'o', '"', false},   // ö
     {0xF7, '/', ' ', true},    // ÷
     {0xF8, 'r', '^', false},   // ř
     {0xF9, 'u', '^', false},   // ů
     {0xFA, 'u', '\'', false},  // ú
-    {0xFB, 'u', '"', false},   // ű
+    {0xFB, 'u', '"', true},   // ű
     {0xFC, 'u', '"', false},   // ü
     {0xFD, 'y', '\'', false},  // ý
     {0xFE, 't', ',', false},   // ţ

@@ -103,7 +103,8 @@ QString everyCharacter() {
 const char16_t LackingInEveryCharacter[] =
     u"\u2400 \u0001 \u0002 \u0003 \u0004 \u0005 \u0006 \u0007 \u0008 \u000B \u2640 \u000E \u000F \u0010 "
     u"\u0011 \u0012 \u0013 \u0014 \u0015 \u0016 \u0017 \u0018 \u0019 \u001A \u001B \u241C \u241D \u241E \u241F "
-    u"\u2421 € \uE081 \uE083 … † ‡ \uE088 ‰ ‹ \uE090 \uE098 ™ › ˇ ˘ ¤ ¦ § ¨ © ¬ ® ° ± ˛ ´ µ ¶ · ¸ ˝ × ß ÷ ˙";
+    u"\u2421 € \uE081 \uE083 … † ‡ \uE088 ‰ Š ‹ Ž \uE090 \uE098 ™ › ˇ ˘ ¤ ¦ § ¨ © ¬ ® ° ± ˛ ´ µ ¶ · ¸ ˝ Č Ő × Ű "
+    u"ß ő ÷ ű ˙";
 
 struct EveryByteCase {
     const char* name;

@@ -4,12 +4,14 @@
 #include "app/support/XvfbDisplay.h"
 #include "paper/PaperSupport.h"
 #include "support/Bytes.h"
+#include "support/PageByPage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -169,6 +171,58 @@ TEST_F(ProgramTest, PrintsTypedTextPageByPage) {
     EXPECT_EQ(waitForPrinted(expected), expected);
 }
 
+// Run under with-cupsd (ctest's program_cups_queue): the program prints to
+// a raw CUPS queue whose printer the test listens as. The Polish document,
+// opened from a file, is printed in both pitches with the pages answered
+// yes, yes, no; each page has reached the printer when its question comes.
+TEST_F(ProgramTest, PrintsToACupsQueuePageByPage) {
+    if (!std::getenv("MORVANTA_QUEUE")) {
+        GTEST_SKIP() << "runs under with-cupsd";
+    }
+    CupsdQueues cups;
+    std::string document;
+    for (const std::string& line : polish_pages::Lines) {
+        document += line + "\r\n";
+    }
+    writeFile(dir.file("doc.txt"), document);
+    writeFile(dir.file("morvanta.ini"), "col_nr=80\ncol_cn=136\nrow_nr=2\nrow_cn=3\npix_pc=7\nlpt1=printer:" + cups.queue);
+    startProgram();
+    window = waitForWindow(MainWindowTitle);
+    choose(File, 0);
+    waitForFocus("^Open$");
+    type(dir.file("doc.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+    std::size_t pages = 0;
+    const auto arrived = [&] {
+        const std::string expected = polish_pages::upTo(++pages);
+        return cups.printer.waitUntil([&](const std::string& received) { return received == expected; });
+    };
+    std::string question;
+    for (int pitch : {0, 1}) {
+        choose(Characters, pitch);
+        EXPECT_TRUE(arrived()) << cups.printer.received();
+        choose(File, 2);
+        for (int page = 1; page <= 3; ++page) {
+            // Each question is a window of its own.
+            std::string previous = question;
+            EXPECT_TRUE(eventually([&] {
+                for (const std::string& id : windowsNamed("^Confirm$")) {
+                    if (id != previous) {
+                        question = id;
+                    }
+                }
+                return question != previous;
+            }));
+            waitForFocusOn(question);
+            EXPECT_TRUE(arrived()) << "page " << page << ": " << cups.printer.received();
+            press(page < 3 ? "Return" : "alt+n");
+        }
+    }
+    EXPECT_TRUE(cups.printer.waitUntil([](const std::string& r) { return r == polish_pages::all(); }))
+        << cups.printer.received();
+}
+
 TEST_F(ProgramTest, OpensADocumentAndPrintsItCondensed) {
     writeFile(dir.file("doc.txt"),
               "Zaz\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 - a line that is longer than eighty characters "
@@ -302,6 +356,73 @@ TEST_F(ProgramTest, TypingPastTheBottomScrollsTheTypedLineIntoView) {
     // From the tenth column on, below the menu bar.
     const auto lastLineInk = [&] { return WindowPixels(window).inkIn(75, 30, 230, 400); };
     EXPECT_TRUE(eventually([&] { return lastLineInk() > 100; })) << "ink where the 40th line is: " << lastLineInk();
+}
+
+// Ctrl+O with typed text asks first; Escape keeps the text and opens
+// nothing, No goes on to the Open dialog.
+TEST_F(ProgramTest, CtrlOWithTypedTextAsksTheCloseQuestionFirst) {
+    writeFile(dir.file("doc.txt"), "opened");
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("typed text\r\n"), "typed text\r\n");
+    press("ctrl+o");
+    waitForFocus("^Confirm$");
+    press("Escape");
+    waitUntilGone("^Confirm$");
+    EXPECT_TRUE(windowsNamed("^Open$").empty());
+    // Without a window manager the keyboard stays with the closed question.
+    clickIntoEditor();
+    press("ctrl+o");
+    waitForFocus("^Confirm$");
+    press("alt+n");
+    waitForFocus("^Open$");
+    type(dir.file("doc.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+    clickIntoEditor();
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("opened\r\n"), "opened\r\n");
+    closeByTitleBar(window);
+    EXPECT_EQ(program->waitForExit(20s), 0) << "an opened, untouched text closes at once";
+}
+
+int windowHeight(const std::string& window) {
+    return WindowPixels(window).height();
+}
+
+// Read from the screen: in a window 800 pixels high, the first of 40 lines
+// and the 40th are both drawn, with nothing scrolled away.
+TEST_F(ProgramTest, ATallerWindowShowsMoreLines) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    xdotool({"windowsize", window, "587", "800"});
+    EXPECT_TRUE(eventually([&] { return windowHeight(window) == 800; })) << windowHeight(window);
+    clickIntoEditor();
+    type("ab" + std::string(30, 'W'));
+    std::vector<std::string> keys = {"key", "--delay", "20"};
+    for (int i = 1; i < 40; ++i) {
+        keys.insert(keys.end(), {"Return", "a", "b"});
+    }
+    xdotool(keys);
+    type(std::string(30, 'W'));
+    // The tenth column on: only the first and the 40th lines reach there,
+    // 13 pixels a line below the menu bar.
+    const auto inkAt = [&](int top, int bottom) { return WindowPixels(window).inkIn(75, top, 230, bottom); };
+    EXPECT_TRUE(eventually([&] { return inkAt(480, 640) > 100; })) << "ink where the 40th line is";
+    EXPECT_GT(inkAt(20, 60), 100) << "ink where the first line is";
+}
+
+int windowWidth(const std::string& window) { return WindowPixels(window).width(); }
+
+TEST_F(ProgramTest, ZoomKeysWidenTheWindowAndCtrl0GivesTheDesignedSizeBack) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    ASSERT_EQ(windowWidth(window), 587);
+    xdotool({"key", "--delay", "50", "ctrl+plus", "ctrl+equal", "ctrl+plus"});
+    EXPECT_TRUE(eventually([&] { return windowWidth(window) > 587 + 100; })) << windowWidth(window);
+    press("ctrl+0");
+    EXPECT_TRUE(eventually([&] { return windowWidth(window) == 587; })) << windowWidth(window);
 }
 
 TEST_F(ProgramTest, MissingSettingsFileIsReportedAndEndsTheProgram) {

@@ -141,8 +141,8 @@ TEST_F(PrintDocumentToFile, LackingCharactersAreAskedAboutOnceBeforeAnythingIsSe
 // Polish letters, the ASCII forms of quotes and dashes, and letters struck
 // with their marks are the printer's own: nothing to ask.
 TEST_F(PrintDocumentToFile, TextThePrinterHasIsPrintedWithoutAQuestion) {
-    window.lines = {"\x84\xBF\xF3\xB3w\x94 \x96 caf\xE9 \x8A\xED\xA0\xAD\x95\t~"};
-    EXPECT_EQ(print(), "\"zolw\" - cafe Si -*\t~\r ~`/        ' ^'   \t \r\n");
+    window.lines = {"\x84\xBF\xF3\xB3w\x94 \x96 caf\xE9 \x9A\xED\xA0\xAD\x95\t~"};
+    EXPECT_EQ(print(), "\"zolw\" - cafe si -*\t~\r ~`/        ' ^'   \t \r\n");
     EXPECT_TRUE(window.printQuestions.empty());
 }
 

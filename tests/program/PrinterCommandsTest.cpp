@@ -43,6 +43,24 @@ INSTANTIATE_TEST_SUITE_P(Pitches, PitchCommand,
                                          PitchCase{"Normal", Pitch::normal, "\x12", 567, 587, 80}),
                          [](const auto& named) { return std::string(named.param.name); });
 
+// The Windows program reads the line as the Linux one does: without it,
+// Windows prints to lpt1 itself (the sink here).
+TEST(SettingsRoute, AnLpt1LineLeadsThePortOnEverySystem) {
+    TempDir dir;
+    CurrentDirectory here{dir.path()};
+    PrinterSink lpt1;
+    FakeWindow window;
+    Program program{window};
+    const std::string elsewhere = dir.file("elsewhere.prn");
+    writeFile("morvanta.ini", "lpt1=" + elsewhere + "\ncol_nr=80\ncol_cn=136\nrow_nr=3\nrow_cn=5\npix_pc=7\n");
+    program.start();
+    window.lines = {"\xB9"};  // ą
+    program.print();
+    EXPECT_EQ(readFile(elsewhere), "a\r,\r\n");
+    EXPECT_EQ(lpt1.printed(), "");
+    EXPECT_TRUE(window.errors.empty());
+}
+
 // Three lines a page in normal pitch, five in condensed.
 TEST_F(PrinterCommands, PrintSendsEachPageThenAsksAboutTheNext) {
     window.lines = {"1", "2", "3", "4", "5", "6", "7"};

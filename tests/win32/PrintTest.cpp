@@ -1,11 +1,13 @@
 // Printing from the real program: its editor's lines, as it shows them,
 // reach lpt1 as the rules of the paper say.
+#include "support/PageByPage.h"
 #include "support/ProgramFolder.h"
 
 #include "win32/dialogs/DialogIds.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,31 @@ TEST_F(Printing, CondensedPitchSendsItsCodeAndPrintsItsOwnLines) {
     EXPECT_TRUE(eventually([&] { return printed() == "\x12"; }));
     EXPECT_TRUE(eventually([&] { return program().editorLineCount() == 10; }));
     EXPECT_EQ(widthOf(program().editor()), (Layout.col_nr + 1) * Layout.pix_pc);
+}
+
+// Run under with-cupsd (ctest's win32_program_spooler): the program prints
+// to a spooler printer, which Wine's spooler hands to a raw CUPS queue whose
+// printer the test listens as; each page is there when its question comes.
+TEST(PrintingThroughTheSpooler, EachPageReachesThePrinterBeforeItsQuestion) {
+    if (!std::getenv("MORVANTA_QUEUE")) {
+        GTEST_SKIP() << "runs under with-cupsd";
+    }
+    CupsdQueues cups;
+    ProgramFolder folder(settingsText(Layout) + "lpt1=printer:" + cups.queue + "\r\n");
+    RunningProgram& program = folder.program();
+    program.type(Document);
+    program.choose(L"File", L"Print");
+    for (std::size_t page = 1; page <= 3; ++page) {
+        HWND question = program.waitForWindow(Question);
+        ASSERT_NE(question, nullptr) << "page " << page;
+        const std::string expected = pages(NormalLines, 3 * page, 3);
+        EXPECT_TRUE(cups.printer.waitUntil([&](const std::string& r) { return r == expected; }))
+            << "page " << page << ": " << cups.printer.received();
+        clickButton(question, page < 3 ? win32::YesButtonId : win32::NoButtonId);
+    }
+    EXPECT_TRUE(eventually([&] { return !program.shows(Question); }));
+    EXPECT_EQ(cups.printer.received(), pages(NormalLines, 9, 3));
+    EXPECT_EQ(printed(), "") << "lpt1 itself";
 }
 
 // The empty line after the last line break is no line of the document's.
