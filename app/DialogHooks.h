@@ -7,6 +7,7 @@
 #include "app/PageQuestion.h"
 #include "app/PlainMessageBox.h"
 #include "app/PrintQuestion.h"
+#include "app/YesNoQuestion.h"
 
 #include <QString>
 
@@ -26,8 +27,10 @@ struct DialogHooks {
     std::function<CloseAnswer(QWidget*)> closeQuestion = askToSaveChanges;
     std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
         inputBox = runInputBox;
-    std::function<QString(QWidget*, const QString& startName)> openDialog = chooseFileToOpen;
-    std::function<QString(QWidget*, const QString& startName)> saveDialog = chooseFileToSave;
+    std::function<QString(QWidget*, const QString& folder)> openDialog = chooseFileToOpen;
+    std::function<QString(QWidget*, const QString& folder, const QString& name)> saveDialog = chooseFileToSave;
+    std::function<bool(QWidget*, const QString& text)> replaceQuestion = askToReplace;
+    std::function<bool(QWidget*)> recoveryQuestion = askToRecover;
 };
 
 }  // namespace morvanta

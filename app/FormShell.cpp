@@ -6,8 +6,9 @@
 #include "app/MemoEditor.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QMainWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -23,8 +24,6 @@ std::optional<std::filesystem::path> chosenFile(const QString& name) {
     }
     return fileSystemName(name);
 }
-
-QString dialogName(const std::filesystem::path& name) { return QFile::decodeName(name.native().c_str()); }
 
 }  // namespace
 
@@ -69,15 +68,28 @@ void FormShell::setDocumentBytes(std::string_view bytes) { memo_.setLines(editor
 
 void FormShell::wrapAtColumns(std::int32_t columns) { memo_.wrapAtColumns(columns); }
 
-std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& startName) {
-    return chosenFile(dialogs_.openDialog(&window_, dialogName(startName)));
+// The desktop's documents folder is XDG's (user-dirs.dirs), read afresh
+// each time, as the user may have moved it.
+UserFolders FormShell::userFolders() const {
+    return {fileSystemName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            fileSystemName(QDir::homePath())};
 }
 
-std::optional<std::filesystem::path> FormShell::chooseFileToSave(const std::filesystem::path& startName) {
-    return chosenFile(dialogs_.saveDialog(&window_, dialogName(startName)));
+std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& folder) {
+    return chosenFile(dialogs_.openDialog(&window_, dialogName(folder)));
+}
+
+std::optional<std::filesystem::path> FormShell::chooseFileToSave(const DialogStart& start) {
+    return chosenFile(dialogs_.saveDialog(&window_, dialogName(start.folder), dialogName(start.name)));
 }
 
 CloseAnswer FormShell::askToSaveChanges() { return dialogs_.closeQuestion(&window_); }
+
+bool FormShell::askToReplace(const std::u16string& question) {
+    return dialogs_.replaceQuestion(&window_, QString::fromStdU16String(question));
+}
+
+bool FormShell::askToRecover() { return dialogs_.recoveryQuestion(&window_); }
 
 void FormShell::showError(const std::u16string& text) {
     dialogs_.errorBox(&window_, QString::fromStdU16String(text));

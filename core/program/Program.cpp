@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
-#include "documents/DocumentFile.h"
+#include "documents/DocumentFormat.h"
+#include "documents/RecoveryFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
@@ -46,12 +47,17 @@ void Program::start() {
 
 void Program::open() {
     guarded([this] {
-        std::optional<std::filesystem::path> name = window_.chooseFileToOpen(openName_);
+        if (!mayClose()) {
+            return;
+        }
+        std::optional<std::filesystem::path> name =
+            window_.chooseFileToOpen(openDialogStart(current_, window_.userFolders()).folder);
         if (!name) {
             return;
         }
-        openName_ = *name;
-        window_.setDocumentBytes(readDocumentFile(*name));
+        DocumentText text = openDocument(*name);
+        window_.setDocumentBytes(text.bytes);
+        current_ = {*name, text.format};
         unchangedText_ = window_.documentBytes();
     });
 }
@@ -61,13 +67,15 @@ void Program::save() {
 }
 
 bool Program::saveDocument() {
-    std::optional<std::filesystem::path> name = window_.chooseFileToSave(saveName_);
+    std::optional<std::filesystem::path> name = chooseSaveName(
+        current_, window_.userFolders(), [this](const DialogStart& start) { return window_.chooseFileToSave(start); },
+        [this](const std::filesystem::path& chosen) { return window_.askToReplace(replaceQuestionText(chosen)); });
     if (!name) {
         return false;
     }
-    saveName_ = *name;
     std::string text = window_.documentBytes();
-    writeDocumentFile(*name, text);
+    morvanta::saveDocument(*name, text, current_.format);
+    current_.name = *name;
     unchangedText_ = std::move(text);
     return true;
 }
@@ -102,6 +110,32 @@ bool Program::mayClose() {
             textChanged(), [this] { return window_.askToSaveChanges(); }, [this] { return saveDocument(); });
     });
     return closes;
+}
+
+bool Program::endSession(bool mayAsk) {
+    if (!textChanged()) {
+        return true;
+    }
+    if (mayAsk && !mayClose()) {
+        return false;
+    }
+    std::string text = window_.documentBytes();
+    if (!mayAsk) {
+        // The session will not wait for an answer: nothing is lost unasked.
+        guarded([&] { keepForRecovery(text); });
+    }
+    unchangedText_ = std::move(text);
+    return true;
+}
+
+void Program::offerRecoveredText() {
+    guarded([this] {
+        if (std::optional<std::string> text = recoverText([this] { return window_.askToRecover(); })) {
+            window_.setDocumentBytes(*text);
+            current_ = {};
+            unchangedText_.clear();
+        }
+    });
 }
 
 }  // namespace morvanta

@@ -32,4 +32,14 @@ int wrapColumns(std::int32_t printerColumns, double textAreaWidth, double charac
     return static_cast<int>(std::max(columns, 0.0));
 }
 
+int zoomedWidth(int textAreaWidth, double designedAdvance, double advance) {
+    if (designedAdvance <= 0 || advance <= 0) {
+        return textAreaWidth;
+    }
+    const double fitting = std::floor(std::max(textAreaWidth, 0) / designedAdvance);
+    const double least = std::ceil(fitting * advance);
+    const double most = std::ceil((fitting + 1) * advance) - 1;
+    return static_cast<int>(std::clamp(std::round(textAreaWidth * advance / designedAdvance), least, most));
+}
+
 }  // namespace morvanta

@@ -22,4 +22,9 @@ std::string_view withinColumns(std::string_view line, int columns);
 // never more than the editor's text area shows.
 int wrapColumns(std::int32_t printerColumns, double textAreaWidth, double characterAdvance);
 
+// The text area's width in another font size (a zoom): in proportion to the
+// characters' advance, but holding exactly as many whole characters as
+// `textAreaWidth` held at `designedAdvance`, so that no screen line changes.
+int zoomedWidth(int textAreaWidth, double designedAdvance, double advance);
+
 }  // namespace morvanta
