@@ -84,6 +84,8 @@ void Program::print() {
     guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
 }
 
+PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
+
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {
         selectPitch(pitch, printerPort_, condensed_, settings_.layout, window_);
