@@ -4,6 +4,7 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "app/preview/PreviewWindow.h"
 #include "settings/ApplyLayout.h"
 #include "ui/ProgramTexts.h"
 
@@ -61,6 +62,7 @@ void TForm1::createMenu() {
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
     Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Preview1 = addEntry(File1, "Preview1", PreviewEntry, &TForm1::Preview1Click);
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
     condensed1 = addEntry(Characters1, "condensed1", "condensed", &TForm1::condensed1Click);
@@ -158,6 +160,10 @@ void TForm1::choosePitch(Pitch pitch) {
     Memo1->setFontPixelSize(DesignedFontPixels);
     program_.choosePitch(pitch);
     zoom(pixels - DesignedFontPixels);
+    // An open preview shows the pages in the pitch just chosen.
+    if (preview_) {
+        preview_->refresh();
+    }
 }
 
 void TForm1::FormCreate() { program_.start(); }
@@ -167,6 +173,15 @@ void TForm1::Open1Click() { program_.open(); }
 void TForm1::Save1Click() { program_.save(); }
 
 void TForm1::Print1Click() { program_.print(); }
+
+void TForm1::Preview1Click() {
+    if (!preview_) {
+        preview_ = new PreviewWindow([this] { return program_.preview(); },
+                                     [this] { Print1Click(); }, this);
+        connect(Memo1, &QTextEdit::textChanged, preview_, &PreviewWindow::editorChanged);
+    }
+    preview_->showPreview();
+}
 
 void TForm1::normal1Click() { choosePitch(Pitch::normal); }
 

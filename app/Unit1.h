@@ -15,6 +15,7 @@ class QSessionManager;
 namespace morvanta {
 
 class MemoEditor;
+class PreviewWindow;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
@@ -34,6 +35,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Preview1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -55,6 +57,7 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Preview1;
     QMenu* Characters1;
     QAction* normal1;
     QAction* condensed1;
@@ -87,6 +90,7 @@ private:
     Program program_;
     TForm2* about_ = nullptr;
     QList<QKeySequence> blockedKeys_;
+    PreviewWindow* preview_ = nullptr;
 };
 
 }  // namespace morvanta

@@ -25,6 +25,9 @@ public:
     // `routeName` as "lpt1=" in the settings gives it (see openRoute).
     explicit PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit = DefaultStallLimit);
 
+    // A port to no printer: what a command writes is appended to `bytes`.
+    static PrinterPort keeping(std::string& bytes);
+
     // Opens the route afresh, whatever state a failed command left behind.
     void open();
     void writeByte(std::uint8_t byte);
@@ -52,6 +55,7 @@ private:
 
     std::string routeName_;
     std::chrono::milliseconds stallLimit_;
+    std::string* kept_ = nullptr;
     RoutePtr route_;
     PortWatch* watch_ = nullptr;
     std::array<char, 128> buffer_{};

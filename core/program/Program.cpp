@@ -97,6 +97,8 @@ void Program::print() {
     });
 }
 
+PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
+
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {
         if (runOnPrinter({}, [pitch](PrinterPort& port, PrinterUi&) { sendPitch(pitch, port); })) {

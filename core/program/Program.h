@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/CurrentDocument.h"
+#include "printer/PrintStream.h"
 #include "printer/PrinterPort.h"
 #include "program/MainWindow.h"
 #include "program/PrinterJob.h"
@@ -38,6 +39,9 @@ public:
     void open();
     void save();
     void print();
+    // What Print would send now, every page of it; nothing is sent and no
+    // question asked.
+    PrintPreview preview() const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();

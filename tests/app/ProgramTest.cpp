@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -389,6 +391,39 @@ TEST_F(ProgramTest, CtrlOWithTypedTextAsksTheCloseQuestionFirst) {
     EXPECT_EQ(waitForPrinted("opened\r\n"), "opened\r\n");
     closeByTitleBar(window);
     EXPECT_EQ(program->waitForExit(20s), 0) << "an opened, untouched text closes at once";
+}
+
+// A session that ends without waiting sends SIGTERM: the typed text is
+// kept beside the settings, offered at the next start, and Yes brings it
+// back as a changed text.
+TEST_F(ProgramTest, TypedTextKeptAtSigtermIsOfferedAtTheNextStart) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_EQ(readFile(dir.file("morvanta-recovered.txt")), "typed text");
+
+    startProgram();
+    waitForFocus("^Confirm$");
+    press("Return");
+    waitUntilGone("^Confirm$");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("morvanta-recovered.txt")));
+    window = waitForWindow(MainWindowTitle);
+    clickIntoEditor();
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("typed text\r\n"), "typed text\r\n");
+    closeByTitleBar(window);
+    waitForFocus("^Confirm$");
+    press("alt+n");
+    EXPECT_EQ(program->waitForExit(20s), 0);
+}
+
+TEST_F(ProgramTest, UntouchedTextAtSigtermLeavesNoRecoveryFile) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("morvanta-recovered.txt")));
 }
 
 int windowHeight(const std::string& window) {

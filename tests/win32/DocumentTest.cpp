@@ -3,6 +3,8 @@
 #include "support/ProgramFolder.h"
 #include "support/SharedDocuments.h"
 
+#include "win32/dialogs/DialogIds.h"
+
 #include "text/DocumentLines.h"
 #include "win32/dialogs/DialogIds.h"
 
@@ -228,12 +230,25 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
 }
 
-// The shared table's edge cases through the real program's Open dialog,
-// pitch commands and Print, against the Linux program's streams of the
-// same documents, where its suite has left them.
+// The shared documents through the real program's Open dialog, pitch
+// commands and Print, each page question answered Yes: the bytes on lpt1
+// must be the Linux program's, which its suite left in the shared folder.
 class SharedDocuments : public Documents {
 protected:
     SharedDocuments() : Documents(LayoutSettings{80, 136, 60, 60, 7}) {}
+
+    // Every page ends in a form feed and the question whether to go on.
+    void answerPages(const std::string& expected) {
+        for (const char c : expected) {
+            if (c != '\f') {
+                continue;
+            }
+            HWND question = program().waitForWindow(L"Confirm");
+            ASSERT_TRUE(question) << "no page question";
+            clickButton(question, win32::YesButtonId);
+            ASSERT_TRUE(eventually([&] { return !IsWindowVisible(question); }));
+        }
+    }
 };
 
 TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
@@ -243,17 +258,16 @@ TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
         GTEST_SKIP() << "no Linux print streams: run scripts/test first";
     }
     for (const SharedDocument& document : sharedDocuments()) {
-        if (document.name.starts_with("generated-") || document.name.starts_with("benchmark-")) {
-            continue;
-        }
         writeFile(file("shared.txt"), document.bytes);
         useDialog(L"Open", OpenCaption, file("shared.txt"));
         for (const bool condensed : {false, true}) {
             program().choose(L"Characters", condensed ? L"condensed" : L"normal");
-            EXPECT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
-            const std::string expected = readFile((linux / printStreamName(document.name, condensed)).string());
+            ASSERT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
+            const std::string name = printStreamName(document.name, condensed);
+            const std::string expected = readFile((linux / name).string());
             program().choose(L"File", L"Print");
-            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << document.name << " " << printed();
+            answerPages(expected);
+            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << name;
         }
     }
 }
