@@ -7,6 +7,7 @@
 #include "app/PageQuestion.h"
 #include "app/PlainMessageBox.h"
 #include "app/PrintQuestion.h"
+#include "app/PrinterDialog.h"
 
 #include <QString>
 
@@ -28,6 +29,8 @@ struct DialogHooks {
         inputBox = runInputBox;
     std::function<QString(QWidget*, const QString& startName)> openDialog = chooseFileToOpen;
     std::function<QString(QWidget*, const QString& startName)> saveDialog = chooseFileToSave;
+    std::function<std::optional<std::string>(QWidget*, const std::vector<PrinterChoice>& choices)> printerDialog =
+        choosePrinterRoute;
 };
 
 }  // namespace morvanta

@@ -69,6 +69,10 @@ void FormShell::setDocumentBytes(std::string_view bytes) { memo_.setLines(editor
 
 void FormShell::wrapAtColumns(std::int32_t columns) { memo_.wrapAtColumns(columns); }
 
+std::optional<std::string> FormShell::choosePrinter(const std::vector<PrinterChoice>& choices) {
+    return dialogs_.printerDialog(&window_, choices);
+}
+
 std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& startName) {
     return chosenFile(dialogs_.openDialog(&window_, dialogName(startName)));
 }

@@ -35,6 +35,7 @@ public:
     std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
     std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
     CloseAnswer askToSaveChanges() override;
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;
 

@@ -42,6 +42,7 @@ void TForm1::createMenu() {
     Open1 = addEntry(File1, "Open1", "Open", &TForm1::Open1Click);
     Save1 = addEntry(File1, "Save1", "Save", &TForm1::Save1Click);
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
+    Printer1 = addEntry(File1, "Printer1", "Printer...", &TForm1::Printer1Click);
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
     condensed1 = addEntry(Characters1, "condensed1", "condensed", &TForm1::condensed1Click);
@@ -88,6 +89,8 @@ void TForm1::Open1Click() { program_.open(); }
 void TForm1::Save1Click() { program_.save(); }
 
 void TForm1::Print1Click() { program_.print(); }
+
+void TForm1::Printer1Click() { program_.choosePrinter(); }
 
 void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
 

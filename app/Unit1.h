@@ -29,6 +29,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Printer1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -40,6 +41,7 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Printer1;
     QMenu* Characters1;
     QAction* normal1;
     QAction* condensed1;

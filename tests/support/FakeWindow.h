@@ -54,6 +54,11 @@ public:
     std::deque<CloseAnswer> closeAnswers;
     int closeQuestions = 0;
 
+    // What the printer chooser returns; nullopt stands for Cancel. The
+    // choices it was offered, each time.
+    std::optional<std::string> chosenPrinter;
+    std::vector<std::vector<PrinterChoice>> printerChoicesOffered;
+
     std::vector<std::u16string> errors;
 
     void setEditorWidth(std::int32_t pixels) override { editor = editorTakes(pixels); }
@@ -76,6 +81,11 @@ public:
     std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
     std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
     CloseAnswer askToSaveChanges() override;
+
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override {
+        printerChoicesOffered.push_back(choices);
+        return chosenPrinter;
+    }
 
     void showError(const std::u16string& text) override { errors.push_back(text); }
 };
