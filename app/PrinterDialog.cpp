@@ -1,6 +1,8 @@
 #include "app/PrinterDialog.h"
 
 #include "app/FileName.h"
+#include "printer/routes/RouteName.h"
+#include "ui/ProgramTexts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,12 +14,10 @@
 namespace morvanta {
 namespace {
 
-constexpr char CurrentMark[] = "  (current)";
-
 // On Linux the value is the bytes of a path or a queue's name, which the
 // system names as file names are named.
 QString shownText(const PrinterChoice& choice) {
-    return QFile::decodeName(choice.shown.c_str()) + (choice.current ? QString::fromLatin1(CurrentMark) : QString());
+    return QFile::decodeName(choice.shown.c_str()) + (choice.current ? QString::fromLatin1(CurrentPrinterMark) : QString());
 }
 
 QListWidget* makeList(const std::vector<PrinterChoice>& choices) {
@@ -45,7 +45,7 @@ std::optional<std::string> chooseFile(QWidget* parent, const std::vector<Printer
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     for (const PrinterChoice& choice : choices) {
-        if (choice.current) {
+        if (choice.current && parseRouteName(choice.route).kind == RouteKind::path) {
             dialog.selectFile(QFile::decodeName(choice.route.c_str()));
         }
     }
@@ -60,7 +60,7 @@ std::optional<std::string> chooseFile(QWidget* parent, const std::vector<Printer
 std::optional<std::string> choosePrinterRoute(QWidget* parent, const std::vector<PrinterChoice>& choices) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("PrinterDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Printer"));
+    dialog.setWindowTitle(QString::fromLatin1(PrinterCaption));
     QListWidget* list = makeList(choices);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(&dialog);

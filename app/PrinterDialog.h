@@ -10,8 +10,6 @@ class QWidget;
 
 namespace morvanta {
 
-inline constexpr char PrinterFileEntry[] = "File...";
-
 // The printer chooser: the choices, the one in use selected and marked,
 // then "File...", which asks for a file to print into. Returns the chosen
 // "lpt1=" value, or nullopt on Cancel.

@@ -32,6 +32,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Printer1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -58,6 +59,7 @@ public:
     std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
     std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
     CloseAnswer askToSaveChanges() override;
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;
 
