@@ -109,7 +109,9 @@ void Program::choosePrinter() {
         if (!found.bytes && !found.missing) {
             throw Error(cp1250::decode(SettingsMissingMessage), cp1250::decode(found.detail));
         }
-        writeDocumentFile(found.file, withLpt1Line(found.bytes.value_or(std::string()), *route));
+        // By its whole name: Wine's ReplaceFileW fails on a bare file name.
+        writeDocumentFile(std::filesystem::absolute(found.file),
+                          withLpt1Line(found.bytes.value_or(std::string()), *route));
         settings_.lpt1 = std::move(*route);
         bindPrinterPort();
     });

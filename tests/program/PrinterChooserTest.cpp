@@ -1,6 +1,7 @@
 // The printer chooser as a command: where its choice is written and that
 // printing follows it at once.
 #include "program/ProgramFixture.h"
+#include "text/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
 TEST_F(PrinterChooser, ChoiceIsAddedToTheSettingsAndPrintsAtOnce) {
     window.chosenPrinter = chosen;
     program.choosePrinter();
+    ASSERT_TRUE(window.errors.empty()) << cp1250::encode(window.errors[0]);
     EXPECT_EQ(readFile("morvanta.ini"), std::string(Settings) + "lpt1=" + chosen + "\r\n");
     program.print();
     EXPECT_EQ(readFile(chosen), "lza\r/  \r\n");
