@@ -8,6 +8,7 @@
 #include "app/PlainMessageBox.h"
 #include "app/PrintQuestion.h"
 #include "app/PrinterDialog.h"
+#include "app/YesNoQuestion.h"
 
 #include <QString>
 
@@ -27,8 +28,10 @@ struct DialogHooks {
     std::function<CloseAnswer(QWidget*)> closeQuestion = askToSaveChanges;
     std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
         inputBox = runInputBox;
-    std::function<QString(QWidget*, const QString& startName)> openDialog = chooseFileToOpen;
-    std::function<QString(QWidget*, const QString& startName)> saveDialog = chooseFileToSave;
+    std::function<QString(QWidget*, const QString& folder)> openDialog = chooseFileToOpen;
+    std::function<QString(QWidget*, const QString& folder, const QString& name)> saveDialog = chooseFileToSave;
+    std::function<bool(QWidget*, const QString& text)> replaceQuestion = askToReplace;
+    std::function<bool(QWidget*)> recoveryQuestion = askToRecover;
     std::function<std::optional<std::string>(QWidget*, const std::vector<PrinterChoice>& choices)> printerDialog =
         choosePrinterRoute;
 };

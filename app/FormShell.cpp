@@ -6,8 +6,9 @@
 #include "app/MemoEditor.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QMainWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -23,8 +24,6 @@ std::optional<std::filesystem::path> chosenFile(const QString& name) {
     }
     return fileSystemName(name);
 }
-
-QString dialogName(const std::filesystem::path& name) { return QFile::decodeName(name.native().c_str()); }
 
 }  // namespace
 
@@ -47,9 +46,9 @@ void FormShell::requestTermination() {
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayLines().size()); }
+int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayBytes().size()); }
 
-std::string FormShell::displayLine(int index) const { return cp1250::fromQString(memo_.displayLines().at(index)); }
+std::string FormShell::displayLine(int index) const { return memo_.displayBytes().at(static_cast<std::size_t>(index)); }
 
 PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
 
@@ -73,15 +72,28 @@ std::optional<std::string> FormShell::choosePrinter(const std::vector<PrinterCho
     return dialogs_.printerDialog(&window_, choices);
 }
 
-std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& startName) {
-    return chosenFile(dialogs_.openDialog(&window_, dialogName(startName)));
+// The desktop's documents folder is XDG's (user-dirs.dirs), read afresh
+// each time, as the user may have moved it.
+UserFolders FormShell::userFolders() const {
+    return {fileSystemName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            fileSystemName(QDir::homePath())};
 }
 
-std::optional<std::filesystem::path> FormShell::chooseFileToSave(const std::filesystem::path& startName) {
-    return chosenFile(dialogs_.saveDialog(&window_, dialogName(startName)));
+std::optional<std::filesystem::path> FormShell::chooseFileToOpen(const std::filesystem::path& folder) {
+    return chosenFile(dialogs_.openDialog(&window_, dialogName(folder)));
+}
+
+std::optional<std::filesystem::path> FormShell::chooseFileToSave(const DialogStart& start) {
+    return chosenFile(dialogs_.saveDialog(&window_, dialogName(start.folder), dialogName(start.name)));
 }
 
 CloseAnswer FormShell::askToSaveChanges() { return dialogs_.closeQuestion(&window_); }
+
+bool FormShell::askToReplace(const std::u16string& question) {
+    return dialogs_.replaceQuestion(&window_, QString::fromStdU16String(question));
+}
+
+bool FormShell::askToRecover() { return dialogs_.recoveryQuestion(&window_); }
 
 void FormShell::showError(const std::u16string& text) {
     dialogs_.errorBox(&window_, QString::fromStdU16String(text));

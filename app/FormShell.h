@@ -32,9 +32,12 @@ public:
     void setDocumentBytes(std::string_view bytes) override;
     void wrapAtColumns(std::int32_t columns) override;
 
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
-    std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
+    UserFolders userFolders() const override;
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const DialogStart& start) override;
     CloseAnswer askToSaveChanges() override;
+    bool askToReplace(const std::u16string& question) override;
+    bool askToRecover() override;
     std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -57,14 +58,14 @@ MemoEditor::MemoEditor(QWidget* parent)
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { displayLines_.reset(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { displayBytes_.reset(); });
     // A new width or font lays every line out again.
-    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayLines_.reset(); });
+    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayBytes_.reset(); });
 }
 
 void MemoEditor::wrapAtColumns(int columns) {
     layout_->setPrinterColumns(columns);
-    displayLines_.reset();
+    displayBytes_.reset();
 }
 
 void MemoEditor::setFontPixelSize(int pixels) {
@@ -109,14 +110,40 @@ QStringList MemoEditor::lines() const {
     return lines;
 }
 
-const QStringList& MemoEditor::displayLines() const {
-    if (!displayLines_) {
-        displayLines_ = readDisplayLines(*document(), layout_->columns());
+const std::vector<std::string>& MemoEditor::displayBytes() const {
+    if (!displayBytes_) {
+        displayBytes_ = readDisplayLines(*document(), layout_->columns());
     }
-    return *displayLines_;
+    return *displayBytes_;
+}
+
+QStringList MemoEditor::displayLines() const {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(displayBytes().size()));
+    for (const std::string& line : displayBytes()) {
+        lines.append(cp1250::toQString(line));
+    }
+    return lines;
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
+    takeKey(event);
+    // Keys that come faster than they are drawn, from a fast typist or a
+    // tool, are shown as they go: the window would otherwise wait for the
+    // last of them.
+    constexpr qint64 Frame = 30;
+    if (sinceKey_.isValid() && sinceKey_.elapsed() < Frame && sincePaint_.isValid() && sincePaint_.elapsed() > Frame) {
+        viewport()->repaint();
+    }
+    sinceKey_.start();
+}
+
+void MemoEditor::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    sincePaint_.start();
+}
+
+void MemoEditor::takeKey(QKeyEvent* event) {
     if (moveOnScreen(*event)) {
         event->accept();
         return;
@@ -139,6 +166,11 @@ void MemoEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (typesPlainly(*event, inserted) && layout_->isLong(textCursor().block())) {
+        typeInLongBlock(inserted);
+        event->accept();
+        return;
+    }
     QKeyEvent kept(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
                    static_cast<quint16>(event->count()));
     QTextEdit::keyPressEvent(&kept);
@@ -146,6 +178,24 @@ void MemoEditor::keyPressEvent(QKeyEvent* event) {
     if (layout_->isLong(textCursor().block())) {
         showCursor();
     }
+}
+
+bool MemoEditor::typesPlainly(const QKeyEvent& event, const QString& inserted) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return !inserted.isEmpty() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+           std::ranges::all_of(inserted, [](QChar c) { return c.isPrint() || c == u'\t'; });
+}
+
+void MemoEditor::typeInLongBlock(const QString& text) {
+    // The text edit's own cursor follows the insertion. Inside an edit
+    // block the copy does not ask the text engine where it stands, which
+    // would analyse the whole block after every keystroke; the text edit
+    // itself would ask it too, to show its cursor.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    showCursor();
 }
 
 bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
@@ -175,12 +225,14 @@ bool MemoEditor::moveOnScreen(const QKeyEvent& event) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (inLongBlock && modifiers == Qt::NoModifier) {
+            // As in typing, the text edit's cursor follows the edit.
+            cursor.beginEditBlock();
             if (!cursor.hasSelection()) {
                 const int step = event.key() == Qt::Key_Delete ? 1 : -1;
                 cursor.setPosition(std::clamp(cursor.position() + step, 0, last), QTextCursor::KeepAnchor);
             }
             cursor.removeSelectedText();
-            setTextCursor(cursor);
+            cursor.endEditBlock();
             showCursor();
             return true;
         }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextEdit>
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -39,16 +42,23 @@ public:
     QStringList lines() const;
 
     // The lines as the screen shows them, as the printer is to get them.
-    const QStringList& displayLines() const;
+    const std::vector<std::string>& displayBytes() const;
+    // The same lines in the editor's characters.
+    QStringList displayLines() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void takeKey(QKeyEvent* event);
+    // Whether the key types `inserted` and nothing else.
+    static bool typesPlainly(const QKeyEvent& event, const QString& inserted);
+    void typeInLongBlock(const QString& text);
     // Moves the cursor by the layout's own screen lines; false for keys that
     // the text edit handles itself.
     bool moveOnScreen(const QKeyEvent& event);
@@ -66,7 +76,7 @@ private:
 
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
-    mutable std::optional<QStringList> displayLines_;
+    mutable std::optional<std::vector<std::string>> displayBytes_;
     // The width and the advance that zooming scales from, and the width it
     // gave last.
     struct Unzoomed {
@@ -75,6 +85,8 @@ private:
     };
     std::optional<Unzoomed> unzoomed_;
     int zoomedWidth_ = -1;
+    QElapsedTimer sinceKey_;
+    QElapsedTimer sincePaint_;
     // The column that a run of moves up and down keeps to.
     std::optional<int> column_;
 };

@@ -21,7 +21,7 @@ namespace {
 // every keystroke in it.
 constexpr int LongBlockLength = 16 * 1024;
 
-std::u16string_view charactersOf(const QString& text) {
+std::u16string_view charactersOf(QStringView text) {
     return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
 }
 
@@ -53,7 +53,11 @@ QList<QTextLayout::FormatRange> selectionsIn(int start, int end,
 
 }  // namespace
 
-MemoLayout::MemoLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) { measureFont(); }
+MemoLayout::MemoLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {
+    measureFont();
+    // Told before the layout is, and only of changes to the text.
+    connect(document, &QTextDocument::contentsChange, this, [this] { textChanged_ = true; });
+}
 
 void MemoLayout::setPrinterColumns(std::optional<int> columns) {
     printerColumns_ = columns;
@@ -78,28 +82,144 @@ void MemoLayout::measureFont() {
 }
 
 void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
-    Q_UNUSED(charsRemoved);
     const bool whole = from == 0 && charsAdded >= document()->characterCount();
     if (whole) {
-        // A new font, page width or column count.
+        // A new font, page width or column count, or a new text.
+        const int columns = columns_;
+        const qreal advance = advance_;
+        const qreal lineHeight = lineHeight_;
         measureFont();
+        if (!textChanged_ && columns == columns_ && advance == advance_ && lineHeight == lineHeight_) {
+            // A new width that leaves every line as it was.
+            emit documentSizeChanged(documentSize());
+            return;
+        }
     }
-    longBlock_ = {};
-    countLines(document()->findBlock(from), from + charsAdded);
-    if (screenLineCount() != lineCount_ || whole) {
+    textChanged_ = false;
+    const QTextBlock block = document()->findBlock(from);
+    const int firstLine = block.firstLineNumber();
+    std::optional<std::pair<int, int>> changed;
+    if (!whole && isLong(block)) {
+        changed = reWrapLongBlock(block, from, charsRemoved, charsAdded);
+    }
+    if (!changed) {
+        longBlock_ = {};
+        countLines(block, from + charsAdded, whole);
+    }
+    const bool resized = screenLineCount() != lineCount_ || whole;
+    if (resized) {
         lineCount_ = screenLineCount();
         emit documentSizeChanged(documentSize());
     }
-    emit update();
+    // Only the screen lines that changed are drawn again, or all from the
+    // first of them on where the lines below moved.
+    int first = firstLine;
+    int last = std::numeric_limits<int>::max() / 4;
+    if (changed) {
+        first += changed->first;
+        last = resized ? last : firstLine + changed->second;
+    } else if (!resized) {
+        const QTextBlock end = document()->findBlock(std::min(from + charsAdded, document()->characterCount() - 1));
+        last = end.firstLineNumber() + end.lineCount() - 1;
+    }
+    emit update(QRectF(0, lineY(first), std::numeric_limits<int>::max() / 4, (last - first + 1) * lineHeight_));
 }
 
-void MemoLayout::countLines(QTextBlock block, int end) {
-    for (; block.isValid() && block.position() <= end; block = block.next()) {
-        block.layout()->clearLayout();
-        // A long block's lines are kept for the drawing that follows.
-        const BlockLines& lines = linesOf(block);
-        block.setLineCount(static_cast<int>(lines.starts.size()));
+void MemoLayout::countLines(QTextBlock block, int end, bool whole) {
+    // A whole document of short blocks is taken in one piece, blocks
+    // parted by paragraph separators: asking each block for its own text
+    // walks the document's tree every time, which shows in a million empty
+    // lines. Longer blocks are taken one by one, so that the text is not
+    // held twice at once. (A text cursor would do, but placing one lays out
+    // the block it lands in, and a long one whole.)
+    constexpr int ShortBlock = 64;
+    const bool inOnePiece = whole && document()->blockCount() > document()->characterCount() / ShortBlock;
+    const QString text = inOnePiece ? document()->toRawText() : QString();
+    qsizetype start = 0;
+    for (; block.isValid() && (whole || block.position() <= end); block = block.next()) {
+        QString own;
+        QStringView line;
+        if (inOnePiece) {
+            const qsizetype stop = text.indexOf(QChar::ParagraphSeparator, start);
+            line = QStringView(text).mid(start, (stop < 0 ? text.size() : stop) - start);
+            start += line.size() + 1;
+        } else {
+            own = block.text();
+            line = own;
+        }
+        int count = 1;
+        if (line.size() > columns_ || line.contains(u'\t')) {
+            const std::vector<std::size_t> starts = screenLineStarts(charactersOf(line), columns_);
+            count = static_cast<int>(starts.size());
+            if (line.size() + 1 > LongBlockLength) {
+                // Kept for the drawing and the typing that follow.
+                longBlock_ = {block.blockNumber(), line.toString(), starts};
+            }
+        }
+        block.clearLayout();
+        if (block.lineCount() != count) {
+            block.setLineCount(count);
+        }
     }
+}
+
+std::optional<std::pair<int, int>> MemoLayout::reWrapLongBlock(const QTextBlock& block, int from, int charsRemoved,
+                                                               int charsAdded) {
+    BlockLines& lines = longBlock_;
+    const auto offset = static_cast<qsizetype>(from - block.position());
+    if (lines.block != block.blockNumber() ||
+        block.length() - 1 != lines.text.size() - charsRemoved + charsAdded || offset + charsRemoved > lines.text.size()) {
+        return std::nullopt;
+    }
+    // Character by character: a text cursor placed in the block would lay
+    // it out whole.
+    if (charsAdded > LongBlockLength) {
+        return std::nullopt;
+    }
+    QString text(charsAdded, Qt::Uninitialized);
+    for (int i = 0; i < charsAdded; ++i) {
+        text[i] = document()->characterAt(from + i);
+        if (text[i] == QChar::ParagraphSeparator) {
+            return std::nullopt;
+        }
+    }
+    lines.text.replace(offset, charsRemoved, text);
+    // The lines before the edit's keep their starts, but an edit can pull
+    // a word back onto the line above, and the rule looks a character back.
+    const std::vector<std::size_t>& old = lines.starts;
+    const auto editLine = std::upper_bound(old.begin(), old.end(), static_cast<std::size_t>(offset)) - old.begin() - 1;
+    const auto first = static_cast<std::size_t>(std::max<std::ptrdiff_t>(editLine - 2, 0));
+    std::vector<std::size_t> starts(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    const std::u16string_view characters = charactersOf(lines.text);
+    // Past the edit, the old lines moved by what it added or took.
+    const auto editEnd = static_cast<std::size_t>(offset + charsAdded);
+    const std::ptrdiff_t shift = charsAdded - charsRemoved;
+    auto next = old.begin() + static_cast<std::ptrdiff_t>(first) + 1;
+    std::size_t lastChanged = first;
+    for (std::size_t end = screenLineEnd(characters, starts.back(), columns_); end < characters.size();
+         end = screenLineEnd(characters, end, columns_)) {
+        while (next != old.end() && (*next <= static_cast<std::size_t>(offset + charsRemoved) ||
+                                     static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*next) + shift) < end)) {
+            ++next;
+        }
+        if (end > editEnd + 1 && next != old.end() && static_cast<std::ptrdiff_t>(*next) + shift ==
+                                                            static_cast<std::ptrdiff_t>(end)) {
+            // From here on the lines are the old ones, moved.
+            lastChanged = starts.size() - 1;
+            for (; next != old.end(); ++next) {
+                starts.push_back(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*next) + shift));
+            }
+            break;
+        }
+        starts.push_back(end);
+        lastChanged = starts.size() - 1;
+    }
+    lines.starts = std::move(starts);
+    const int count = static_cast<int>(lines.starts.size());
+    if (block.lineCount() != count) {
+        QTextBlock(block).setLineCount(count);
+    }
+    return std::pair<int, int>(static_cast<int>(first), static_cast<int>(lastChanged));
 }
 
 const MemoLayout::BlockLines& MemoLayout::linesOf(const QTextBlock& block) const {

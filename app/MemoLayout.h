@@ -71,7 +71,14 @@ private:
     void drawLong(QPainter* painter, const QTextBlock& block, const PaintContext& context, const QRectF& clip) const;
     QTextOption lineOption(QTextOption::WrapMode wrap) const;
     void measureFont();
-    void countLines(QTextBlock block, int end);
+    // Counts the screen lines of the blocks from `block` to the one holding
+    // `end`, or to the document's end.
+    void countLines(QTextBlock block, int end, bool whole);
+    // Re-wraps the long block that is kept from an edit in it on, as far as
+    // its lines change; the first and the last of its screen lines that
+    // changed, or nothing where the edit was not within it.
+    std::optional<std::pair<int, int>> reWrapLongBlock(const QTextBlock& block, int from, int charsRemoved,
+                                                       int charsAdded);
     void layOut(const QTextBlock& block) const;
     qreal margin() const;
     qreal lineY(int line) const;
@@ -83,6 +90,8 @@ private:
     // The screen lines the view last heard of: by the time the layout hears
     // of a change, the document already counts a new block's line.
     int lineCount_ = 0;
+    // Whether the text changed since the layout last heard of a change.
+    bool textChanged_ = false;
     // The long block last drawn or moved in, kept until the text changes.
     mutable BlockLines longBlock_;
     mutable BlockLines shortBlock_;

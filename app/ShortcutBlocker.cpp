@@ -1,6 +1,8 @@
 #include "app/ShortcutBlocker.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <utility>
 
@@ -20,6 +22,20 @@ bool ShortcutBlocker::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void withoutShortcuts(QMenu& menu, const QList<QKeySequence>& keys) {
+    for (QAction* entry : menu.actions()) {
+        // The entry shows its key after a tab, in the platform's words.
+        const QString caption = entry->text();
+        const qsizetype tab = caption.indexOf(u'\t');
+        const QKeySequence shown = tab < 0 ? entry->shortcut()
+                                           : QKeySequence::fromString(caption.mid(tab + 1), QKeySequence::NativeText);
+        if (keys.contains(shown)) {
+            entry->setText(tab < 0 ? caption : caption.left(tab));
+            entry->setShortcut(QKeySequence());
+        }
+    }
 }
 
 }  // namespace morvanta

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 
+class QMenu;
+
 namespace morvanta {
 
 // Swallows the given keys before any shortcut or widget sees them: the
@@ -20,5 +22,9 @@ protected:
 private:
     QList<QKeySequence> keys_;
 };
+
+// Takes the given keys off the entries of `menu` that show them (the text
+// edit's own menu shows Ctrl+A for Select All, which the window blocks).
+void withoutShortcuts(QMenu& menu, const QList<QKeySequence>& keys);
 
 }  // namespace morvanta

@@ -4,12 +4,16 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "app/preview/PreviewWindow.h"
+#include "settings/ApplyLayout.h"
 #include "ui/ProgramTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 
 #include <utility>
 
@@ -26,12 +30,22 @@ TForm1::TForm1(DialogHooks dialogs)
     setCentralWidget(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setParent(client);
-    Memo1->setGeometry(0, 0, 570, 273);
+    Memo1->setGeometry(0, 0, 570, DesignedEditorHeight);
     Memo1->setErrorBox(dialogs_.errorBox);
     Memo1->setFocus();
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+        QMenu* menu = editorContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Memo1->viewport()->mapToGlobal(place));
+    });
     createMenu();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endSession, Qt::DirectConnection);
 
     FormCreate();
+    // Once the message loop runs: a missing morvanta.ini ends the program
+    // before it.
+    QMetaObject::invokeMethod(this, [this] { program_.offerRecoveredText(); }, Qt::QueuedConnection);
 }
 
 void TForm1::setAboutWindow(TForm2& about) { about_ = &about; }
@@ -40,9 +54,13 @@ void TForm1::createMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File1 = addMenu("File1", "File");
     Open1 = addEntry(File1, "Open1", "Open", &TForm1::Open1Click);
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = addEntry(File1, "Save1", "Save", &TForm1::Save1Click);
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Printer1 = addEntry(File1, "Printer1", "Printer...", &TForm1::Printer1Click);
+    Preview1 = addEntry(File1, "Preview1", PreviewEntry, &TForm1::Preview1Click);
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
     condensed1 = addEntry(Characters1, "condensed1", "condensed", &TForm1::condensed1Click);
@@ -61,9 +79,29 @@ void TForm1::createMenu() {
     About1 = addEntry(Help1, "About1", "About", &TForm1::About1Click);
 
     // The disabled TEST menu still claims its keys, in the editor too.
-    auto* blocker = new ShortcutBlocker({N11->shortcut(), N21->shortcut()}, this);
+    blockedKeys_ = {N11->shortcut(), N21->shortcut()};
+    auto* blocker = new ShortcutBlocker(blockedKeys_, this);
     installEventFilter(blocker);
     Memo1->installEventFilter(blocker);
+
+    // Keys of their own, no menu entries: the menu is as designed.
+    addZoomKeys("ZoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    addZoomKeys("ZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    addZoomKeys("ZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+void TForm1::addZoomKeys(const char* name, QList<QKeySequence> keys, int step) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, step] { zoom(step); });
+    addAction(action);
+}
+
+QMenu* TForm1::editorContextMenu() {
+    QMenu* menu = Memo1->createStandardContextMenu();
+    withoutShortcuts(*menu, blockedKeys_);
+    return menu;
 }
 
 QMenu* TForm1::addMenu(const char* name, const char* caption) {
@@ -82,6 +120,50 @@ QAction* TForm1::addEntry(QMenu* menu, const char* name, const char* caption, vo
 
 void TForm1::closeEvent(QCloseEvent* event) { event->setAccepted(program_.mayClose()); }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Memo1->resize(Memo1->width(), editorHeightFor(height()));
+}
+
+void TForm1::endSession(QSessionManager& session) {
+    // Asking the session whether the program may ask makes it wait, so it
+    // is asked only about a changed text.
+    if (!program_.textChanged()) {
+        return;
+    }
+    const bool mayAsk = session.allowsInteraction();
+    if (!commitData(mayAsk)) {
+        session.cancel();
+    }
+    if (mayAsk) {
+        session.release();
+    }
+}
+
+bool TForm1::commitData(bool mayAsk) { return program_.endSession(mayAsk); }
+
+void TForm1::zoom(int step) {
+    Memo1->setFontPixelSize(step == 0 ? DesignedFontPixels : zoomedFontPixels(Memo1->fontPixelSize(), step));
+    fitWindowToEditor();
+}
+
+void TForm1::fitWindowToEditor() {
+    shell_.setWindowWidth(std::min(shell_.editorWidth() + WindowMargin, WidestWindow));
+}
+
+// The layout rule gives the width at the designed font size; the zoom then
+// scales that.
+void TForm1::choosePitch(Pitch pitch) {
+    const int pixels = Memo1->fontPixelSize();
+    Memo1->setFontPixelSize(DesignedFontPixels);
+    program_.choosePitch(pitch);
+    zoom(pixels - DesignedFontPixels);
+    // An open preview shows the pages in the pitch just chosen.
+    if (preview_) {
+        preview_->refresh();
+    }
+}
+
 void TForm1::FormCreate() { program_.start(); }
 
 void TForm1::Open1Click() { program_.open(); }
@@ -92,9 +174,18 @@ void TForm1::Print1Click() { program_.print(); }
 
 void TForm1::Printer1Click() { program_.choosePrinter(); }
 
-void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
+void TForm1::Preview1Click() {
+    if (!preview_) {
+        preview_ = new PreviewWindow([this] { return program_.preview(); },
+                                     [this] { Print1Click(); }, this);
+        connect(Memo1, &QTextEdit::textChanged, preview_, &PreviewWindow::editorChanged);
+    }
+    preview_->showPreview();
+}
 
-void TForm1::condensed1Click() { program_.choosePitch(Pitch::condensed); }
+void TForm1::normal1Click() { choosePitch(Pitch::normal); }
+
+void TForm1::condensed1Click() { choosePitch(Pitch::condensed); }
 
 void TForm1::polish1Click() { program_.sendDownloadTest(); }
 

@@ -3,8 +3,7 @@
 // order) with bytes made ready beforehand: the floor that the system calls
 // alone cost.
 #include "PolishDocument.h"
-#include "printer/ControlCodes.h"
-#include "printer/Overstrike.h"
+#include "PrintCalls.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/PrinterUi.h"
@@ -12,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,8 +24,6 @@ namespace {
 
 constexpr std::size_t DocumentSize = 4 * 1024 * 1024;
 constexpr std::size_t Columns = 80;
-// The port's buffer: no write is larger.
-constexpr std::size_t PortBuffer = 128;
 
 const std::vector<std::string>& documentLines() {
     static const std::vector<std::string> lines = displayLines(polishDocument(DocumentSize), Columns);
@@ -52,37 +47,8 @@ private:
     const std::vector<std::string>& lines_;
 };
 
-// What the port hands to the device, call by call.
-struct WriteCalls {
-    std::string bytes;
-    std::vector<std::size_t> sizes;
-
-    // One port operation: its bytes in pieces as large as the buffer, the
-    // last one written at its end.
-    void operation(std::string_view part) {
-        bytes += part;
-        for (std::size_t done = 0; done < part.size(); done += PortBuffer) {
-            sizes.push_back(std::min(PortBuffer, part.size() - done));
-        }
-    }
-    void operation(std::uint8_t byte) { operation(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
-};
-
 const WriteCalls& printCalls() {
-    static const WriteCalls calls = [] {
-        WriteCalls made;
-        for (const std::string& line : documentLines()) {
-            OverstrikeLine passes = overstrike(line);
-            made.operation(passes.base);
-            made.operation(control::CR);
-            if (passes.hasMarks) {
-                made.operation(passes.marks);
-                made.operation(control::CR);
-            }
-            made.operation(control::LF);
-        }
-        return made;
-    }();
+    static const WriteCalls calls = bench::printCalls(documentLines());
     return calls;
 }
 
@@ -142,16 +108,9 @@ void printOurs(benchmark::State& state, const std::string& target) {
 void printMinimal(benchmark::State& state, const std::string& target) {
     const WriteCalls& calls = printCalls();
     for (auto _ : state) {
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        const char* next = calls.bytes.data();
-        for (std::size_t size : calls.sizes) {
-            if (::write(fd, next, size) != static_cast<ssize_t>(size)) {
-                state.SkipWithError("write failed");
-                break;
-            }
-            next += size;
+        if (!writeMinimally(calls, target)) {
+            state.SkipWithError("write failed");
         }
-        ::close(fd);
     }
     report(state, target);
 }

@@ -1,7 +1,7 @@
 #include "paper/Page.h"
 
 #include "paper/OverstruckLetters.h"
-#include "paper/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ std::vector<std::string> Page::text() const {
             // A gap reads as the blanks of the pitch that follows it.
             const std::int32_t blanks = (cell.x - end + cell.width / 2) / cell.width;
             lines[i].append(static_cast<std::size_t>(std::max(blanks, 0)), ' ');
-            appendUtf8(lines[i], readCell(cell));
+            utf8::append(lines[i], readCell(cell));
             end = cell.x + cell.width;
         }
     }

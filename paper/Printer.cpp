@@ -3,7 +3,7 @@
 #include "paper/ControlBytes.h"
 #include "paper/EscapeForms.h"
 #include "paper/OverstruckLetters.h"
-#include "paper/Utf8.h"
+#include "text/Utf8.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ std::string hex(std::uint8_t byte) {
 
 std::string quoted(char32_t c) {
     std::string text = "'";
-    appendUtf8(text, c);
+    utf8::append(text, c);
     return text + "'";
 }
 
@@ -357,7 +357,7 @@ void Printer::endPageReports() {
     if (hidden_.count > 0) {
         std::string letters;
         for (char32_t letter : hidden_.letters) {
-            appendUtf8(letters.append(letters.empty() ? "" : " "), letter);
+            utf8::append(letters.append(letters.empty() ? "" : " "), letter);
         }
         const bool one = hidden_.count == 1;
         reports_.add({page_.number(), hidden_.line, hidden_.column,

@@ -63,9 +63,22 @@ bool isEnabled(UINT command) {
 }
 
 HACCEL createShortcuts() {
-    std::array<ACCEL, 2> keys = {{
+    std::array<ACCEL, 13> keys = {{
+        {FVIRTKEY | FCONTROL, 'O', static_cast<WORD>(Open1Command)},
+        {FVIRTKEY | FCONTROL, 'S', static_cast<WORD>(Save1Command)},
+        {FVIRTKEY | FCONTROL, 'P', static_cast<WORD>(Print1Command)},
         {FVIRTKEY | FCONTROL, 'A', static_cast<WORD>(N11Command)},
         {FVIRTKEY | FCONTROL, 'B', static_cast<WORD>(N21Command)},
+        // The plus sits on the "=" key, with or without Shift, and on the
+        // keypad.
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, static_cast<WORD>(ZoomInCommand)},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, static_cast<WORD>(ZoomInCommand)},
+        {FVIRTKEY | FCONTROL, VK_ADD, static_cast<WORD>(ZoomInCommand)},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, static_cast<WORD>(ZoomOutCommand)},
+        {FVIRTKEY | FCONTROL, VK_SUBTRACT, static_cast<WORD>(ZoomOutCommand)},
+        {FVIRTKEY | FCONTROL, '0', static_cast<WORD>(ZoomResetCommand)},
+        {FVIRTKEY | FCONTROL, VK_NUMPAD0, static_cast<WORD>(ZoomResetCommand)},
+        {FVIRTKEY | FCONTROL | FSHIFT, '0', static_cast<WORD>(ZoomResetCommand)},
     }};
     return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }

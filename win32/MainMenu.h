@@ -18,6 +18,13 @@ enum MenuCommand : UINT {
     Printer1Command,
 };
 
+// Keys without a menu entry: the editor's zoom.
+enum ZoomCommand : UINT {
+    ZoomInCommand = 201,
+    ZoomOutCommand,
+    ZoomResetCommand,
+};
+
 // The menu bar with the entries that are shown: "File" (Open, Save, Print, Printer...),
 // "Characters" (normal, condensed) and "Help" (About). The download test
 // under "Characters" and the whole "TEST" menu are hidden, so they are not
@@ -27,9 +34,10 @@ HMENU createMainMenu();
 // Whether an entry's command may run: the hidden entries are disabled too.
 bool isEnabled(UINT command);
 
-// The shortcuts of the hidden "TEST" entries, Ctrl+A and Ctrl+B. Their
-// entries are disabled, so the keys run nothing, but the menu still claims
-// them before the editor sees them.
+// Ctrl+O, Ctrl+S and Ctrl+P for Open, Save and Print; Ctrl+plus, Ctrl+minus
+// and Ctrl+0 for the zoom; and the shortcuts of the hidden "TEST" entries,
+// Ctrl+A and Ctrl+B. Those entries are disabled, so their keys run nothing,
+// but the menu still claims them before the editor sees them.
 HACCEL createShortcuts();
 
 }  // namespace morvanta::win32

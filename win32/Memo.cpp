@@ -20,9 +20,8 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"MorvantaMemo";
 constexpr wchar_t FontName[] = L"Courier New";
-// A negative height is the characters' own height: +11 would be the cell's,
-// and clip the accents of the capitals.
-constexpr int FontHeight = -11;
+// The designed size, the characters' own height in pixels.
+constexpr int DesignedFontPixels = 11;
 // Windows keeps a window's size in 16 bits.
 constexpr std::int32_t LargestSize = 0x7FFF;
 constexpr int WheelLines = 3;
@@ -39,8 +38,10 @@ constexpr wchar_t UndoKey = 0x1A;
 // The edit control's context menu, in its order.
 enum MenuCommand : UINT { UndoCommand = 1, CutCommand, CopyCommand, PasteCommand, DeleteCommand, SelectAllCommand };
 
-HFONT createEditorFont() {
-    return CreateFontW(FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
+// A negative height is the characters' own height: a positive one would be
+// the cell's, and clip the accents of the capitals.
+HFONT createEditorFont(int pixels) {
+    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, FontName);
 }
 
@@ -102,10 +103,19 @@ int columnAfter(int column, wchar_t c) { return morvanta::columnAfter(column, c 
 
 }  // namespace
 
-Memo::Memo(HWND parent, const RECT& bounds) : font_(createEditorFont()) {
+Memo::Memo(HWND parent, const RECT& bounds)
+    : fontPixels_(DesignedFontPixels),
+      font_(createEditorFont(fontPixels_)),
+      designedWidth_(bounds.right - bounds.left) {
     registerClass(&Memo::procedure);
     CreateWindowExW(WS_EX_CLIENTEDGE, ClassName, L"", MemoStyle, bounds.left, bounds.top, bounds.right - bounds.left,
                     bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), this);
+    measureFont();
+    designedAdvance_ = advance_;
+    layOut();
+}
+
+void Memo::measureFont() {
     HDC context = GetDC(handle_);
     const HGDIOBJ previous = SelectObject(context, font_);
     SIZE size{};
@@ -116,7 +126,6 @@ Memo::Memo(HWND parent, const RECT& bounds) : font_(createEditorFont()) {
     ReleaseDC(handle_, context);
     advance_ = std::max<int>(size.cx, 1);
     lineHeight_ = std::max<int>(metrics.tmHeight, 1);
-    layOut();
 }
 
 Memo::~Memo() {
@@ -126,11 +135,47 @@ Memo::~Memo() {
     DeleteObject(font_);
 }
 
+void Memo::resize(std::int32_t width, std::int32_t height) {
+    SetWindowPos(handle_, nullptr, 0, 0, std::clamp<std::int32_t>(width, 0, LargestSize),
+                 std::clamp<std::int32_t>(height, 0, LargestSize), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Memo::setWidth(std::int32_t pixels) {
+    designedWidth_ = pixels;
     RECT bounds{};
     GetWindowRect(handle_, &bounds);
-    SetWindowPos(handle_, nullptr, 0, 0, std::clamp<std::int32_t>(pixels, 0, LargestSize),
-                 bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT area{};
+    GetClientRect(handle_, &area);
+    std::int32_t width = pixels;
+    if (fontPixels_ != DesignedFontPixels) {
+        // The border keeps its size; the text area follows the advance.
+        const std::int32_t border = (bounds.right - bounds.left) - (area.right - area.left);
+        width = border + zoomedWidth(std::max(pixels - border, 0), designedAdvance_, advance_);
+    }
+    resize(width, bounds.bottom - bounds.top);
+}
+
+void Memo::setHeight(std::int32_t pixels) {
+    RECT bounds{};
+    GetWindowRect(handle_, &bounds);
+    resize(bounds.right - bounds.left, pixels);
+}
+
+void Memo::setFontPixels(int pixels) {
+    const HFONT previous = font_;
+    fontPixels_ = pixels;
+    font_ = createEditorFont(pixels);
+    DeleteObject(previous);
+    measureFont();
+    setWidth(designedWidth_);
+    layOut();
+    if (GetFocus() == handle_) {
+        // The caret is a line high.
+        DestroyCaret();
+        CreateCaret(handle_, nullptr, 1, lineHeight_);
+        placeCaret();
+        ShowCaret(handle_);
+    }
 }
 
 std::int32_t Memo::width() const {

@@ -25,8 +25,16 @@ public:
     Memo& operator=(const Memo&) = delete;
 
     HWND handle() const { return handle_; }
+    // The width at the designed font size; at another the editor is as much
+    // wider or narrower as the font's advance, so every line keeps its
+    // characters. width() is the width it has.
     void setWidth(std::int32_t pixels);
     std::int32_t width() const;
+    void setHeight(std::int32_t pixels);
+
+    // The font `pixels` high, in whole pixels; the width follows.
+    void setFontPixels(int pixels);
+    int fontPixels() const { return fontPixels_; }
 
     // Puts at most this many characters on a screen line, or fewer where
     // the editor is too narrow for them.
@@ -74,9 +82,14 @@ private:
     int visibleLines() const;
     std::size_t positionAt(POINT point) const;
     void layOut();
+    void measureFont();
+    void resize(std::int32_t width, std::int32_t height);
 
+    int fontPixels_;
     HFONT font_;
     int advance_ = 1;
+    int designedAdvance_ = 1;
+    std::int32_t designedWidth_;
     int lineHeight_ = 1;
     HWND handle_ = nullptr;
     MemoBuffer buffer_;

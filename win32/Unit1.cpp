@@ -7,9 +7,13 @@
 #include "win32/dialogs/Unit2.h"
 #include "win32/dialogs/WideText.h"
 
+#include "documents/RecoveryFile.h"
+#include "settings/ApplyLayout.h"
 #include "text/Cp1250.h"
 #include "text/EditorText.h"
 #include "ui/ProgramTexts.h"
+
+#include <shlobj.h>
 
 #include <algorithm>
 
@@ -18,7 +22,10 @@ namespace {
 
 constexpr wchar_t WindowClass[] = L"TForm1";
 constexpr RECT FormBounds = {58, 114, 58 + 581, 114 + 321};
-constexpr RECT MemoBounds = {0, 0, 570, 273};
+constexpr RECT MemoBounds = {0, 0, 570, DesignedEditorHeight};
+// Posted at start-up, so that the recovered text is offered once the
+// message loop runs, and never after a missing morvanta.ini ended it.
+constexpr UINT OfferRecoveredTextMessage = WM_APP + 1;
 // Windows keeps a window's size in 16 bits.
 constexpr std::int32_t LargestSize = 0x7FFF;
 
@@ -37,6 +44,14 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 std::string windows1250(const std::wstring& text) { return cp1250::encode(std::u16string(text.begin(), text.end())); }
 
+std::filesystem::path shellFolder(int folder) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path))) {
+        return {};
+    }
+    return std::filesystem::path(path);
+}
+
 }  // namespace
 
 TForm1::TForm1() : program_(*this, programFolder()) {
@@ -47,6 +62,7 @@ TForm1::TForm1() : program_(*this, programFolder()) {
                     createMainMenu(), instance, this);
     Memo1 = std::make_unique<Memo>(handle_, MemoBounds);
     FormCreate();
+    PostMessageW(handle_, OfferRecoveredTextMessage, 0, 0);
 }
 
 TForm1::~TForm1() {
@@ -83,6 +99,16 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(Memo1->handle());
         }
         return 0;
+    case WM_SIZE:
+        // The editor's height follows the window's; its width stays the
+        // printer's line.
+        if (Memo1 && wParam != SIZE_MINIMIZED) {
+            RECT bounds{};
+            GetWindowRect(handle_, &bounds);
+            Memo1->setHeight(editorHeightFor(bounds.bottom - bounds.top));
+        }
+        return 0;
+    case OfferRecoveredTextMessage: program_.offerRecoveredText(); return 0;
     case WM_CLOSE:
         if (program_.mayClose()) {
             DestroyWindow(handle_);
@@ -99,6 +125,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TForm1::runMenuCommand(UINT command) {
+    switch (command) {
+    case ZoomInCommand: zoom(1); return;
+    case ZoomOutCommand: zoom(-1); return;
+    case ZoomResetCommand: zoom(0); return;
+    default: break;
+    }
     if (!isEnabled(command)) {
         return;
     }
@@ -114,6 +146,11 @@ void TForm1::runMenuCommand(UINT command) {
     case About1Command: About1Click(); break;
     default: break;
     }
+}
+
+void TForm1::zoom(int step) {
+    Memo1->setFontPixels(step == 0 ? DesignedFontPixels : zoomedFontPixels(Memo1->fontPixels(), step));
+    setWindowWidth(std::min(Memo1->width() + WindowMargin, WidestWindow));
 }
 
 void TForm1::FormCreate() { program_.start(); }
@@ -180,15 +217,23 @@ std::optional<std::string> TForm1::choosePrinter(const std::vector<PrinterChoice
     return choosePrinterRoute(handle_, choices);
 }
 
-std::optional<std::filesystem::path> TForm1::chooseFileToOpen(const std::filesystem::path& startName) {
-    return win32::chooseFileToOpen(handle_, startName.wstring());
+UserFolders TForm1::userFolders() const { return {shellFolder(CSIDL_PERSONAL), shellFolder(CSIDL_PROFILE)}; }
+
+std::optional<std::filesystem::path> TForm1::chooseFileToOpen(const std::filesystem::path& folder) {
+    return win32::chooseFileToOpen(handle_, folder.wstring());
 }
 
-std::optional<std::filesystem::path> TForm1::chooseFileToSave(const std::filesystem::path& startName) {
-    return win32::chooseFileToSave(handle_, startName.wstring());
+std::optional<std::filesystem::path> TForm1::chooseFileToSave(const DialogStart& start) {
+    return win32::chooseFileToSave(handle_, start.folder.wstring(), start.name.wstring());
 }
 
 CloseAnswer TForm1::askToSaveChanges() { return askSaveChanges(handle_); }
+
+bool TForm1::askToReplace(const std::u16string& question) {
+    return askYesNo(handle_, std::wstring(question.begin(), question.end()));
+}
+
+bool TForm1::askToRecover() { return askYesNo(handle_, wideText(RecoveryQuestionText)); }
 
 void TForm1::showError(const std::u16string& text) { showErrorBox(handle_, std::wstring(text.begin(), text.end())); }
 

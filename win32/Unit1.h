@@ -56,9 +56,12 @@ public:
     void setDocumentBytes(std::string_view bytes) override;
     void wrapAtColumns(std::int32_t columns) override;
 
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
-    std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
+    UserFolders userFolders() const override;
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const DialogStart& start) override;
     CloseAnswer askToSaveChanges() override;
+    bool askToReplace(const std::u16string& question) override;
+    bool askToRecover() override;
     std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;
@@ -67,6 +70,9 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void runMenuCommand(UINT command);
+    // Ctrl+plus, Ctrl+minus, Ctrl+0: the editor's font a pixel larger,
+    // smaller or as designed; the window follows the editor's width.
+    void zoom(int step);
 
     HWND handle_ = nullptr;
     std::unique_ptr<Memo> Memo1;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 namespace morvanta {
-namespace {
 
 #ifdef _WIN32
 // The system's names are UTF-16 already, so every one comes back as it is,
@@ -26,6 +25,8 @@ std::u16string shownName(const std::filesystem::path& name) {
     }
 }
 #endif
+
+namespace {
 
 DocumentError aboutFile(std::u16string_view message, const std::filesystem::path& name) {
     return DocumentError(std::u16string(message) + shownName(name));

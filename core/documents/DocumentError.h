@@ -21,6 +21,9 @@ DocumentError cannotCreateFile(const std::filesystem::path& name);
 // says so: written as a document, it would lose what the disk holds.
 DocumentError cannotCreateOnDisk(const std::filesystem::path& name);
 
+// A file's name as the user reads it, even one the system cannot convert.
+std::u16string shownName(const std::filesystem::path& name);
+
 // "Text exceeds memo capacity".
 DocumentError textExceedsCapacity();
 

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "text/DocumentLines.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace morvanta {
 
+// The largest file a document may come from: the editor's capacity in
+// UTF-8, where every character of Windows-1250 takes at most three bytes.
+inline constexpr std::size_t DocumentFileLimit = 3 * MemoCapacity;
+
 // The whole file, opened for reading while others may read it but not
-// write it. Reads at most one byte past the editor's capacity, so an
-// endless device never holds the program, and a pipe or terminal that
-// brings nothing for a while fails the read. Throws DocumentError:
-// "Cannot open file", or "Text exceeds memo capacity" past the capacity.
+// write it. Reads at most one byte past DocumentFileLimit, so an endless
+// device never holds the program, and a pipe or terminal that brings
+// nothing for a while fails the read. Throws DocumentError: "Cannot open
+// file", or "Text exceeds memo capacity" past DocumentFileLimit.
 std::string readDocumentFile(const std::filesystem::path& name);
 
 // Puts `bytes` in the file, replacing what it held, or fails with

@@ -222,10 +222,10 @@ void writeInPlace(const fs::path& name, const fs::path& folder, std::string_view
 std::string readDocumentFile(const fs::path& name) {
     Descriptor file = posix::openName(name, O_RDONLY);
     std::string bytes;
-    if (!file || !readUpTo(file.get(), MemoCapacity + 1, bytes)) {
+    if (!file || !readUpTo(file.get(), DocumentFileLimit + 1, bytes)) {
         throw cannotOpenFile(name);
     }
-    if (bytes.size() > MemoCapacity) {
+    if (bytes.size() > DocumentFileLimit) {
         throw textExceedsCapacity();
     }
     return bytes;

@@ -190,10 +190,10 @@ std::string readDocumentFile(const fs::path& name) {
     std::string bytes;
     // Only a disk file is a document: a console or a pipe could keep the
     // read waiting for ever.
-    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK || !readUpTo(file.get(), MemoCapacity + 1, bytes)) {
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK || !readUpTo(file.get(), DocumentFileLimit + 1, bytes)) {
         throw cannotOpenFile(name);
     }
-    if (bytes.size() > MemoCapacity) {
+    if (bytes.size() > DocumentFileLimit) {
         throw textExceedsCapacity();
     }
     return bytes;

@@ -1,6 +1,7 @@
 #include "printer/LackingCharacters.h"
 
 #include "printer/Overstrike.h"
+#include "text/DisplayColumns.h"
 
 #include <array>
 
@@ -26,6 +27,29 @@ std::optional<LackingCharacters> findLacking(const std::vector<std::string>& lin
         return std::nullopt;
     }
     return lacking;
+}
+
+std::vector<LackingPlace> lackingPlaces(const std::vector<std::string>& lines, std::int32_t pageLines) {
+    std::vector<LackingPlace> places;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const auto lineIndex = static_cast<std::int64_t>(index);
+        const int page = pageLines > 0 ? static_cast<int>(lineIndex / pageLines) + 1 : 1;
+        const int line = pageLines > 0 ? static_cast<int>(lineIndex % pageLines) + 1 : static_cast<int>(index) + 1;
+        int column = 0;
+        for (char c : lines[index]) {
+            const PaperForm form = paperForm(static_cast<std::uint8_t>(c));
+            if (form.lacking) {
+                places.push_back({page, line, column + 1, form.byte});
+            }
+            column = columnAfter(column, c);
+        }
+    }
+    return places;
+}
+
+std::string lackingReport(const LackingPlace& place) {
+    return std::string("the printer lacks '") + static_cast<char>(place.character) +
+           "': another character is printed in its place";
 }
 
 std::string lackingQuestion(const LackingCharacters& lacking) {

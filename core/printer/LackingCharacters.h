@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,22 @@ struct LackingCharacters {
     std::string characters;  // Windows-1250
     int firstLine = 0;
 };
+
+// A lacking character's place on paper, each counting from 1, with the pages
+// broken as the print command breaks them, `pageLines` lines long (never,
+// for 0 or less); the column counts tabs as the printer's stops.
+struct LackingPlace {
+    int page;
+    int line;
+    int column;
+    std::uint8_t character;  // Windows-1250
+};
+
+std::vector<LackingPlace> lackingPlaces(const std::vector<std::string>& lines, std::int32_t pageLines);
+
+// "the printer lacks '§': another character is printed in its place", in
+// Windows-1250.
+std::string lackingReport(const LackingPlace& place);
 
 // Looks through the display lines; nullopt when nothing there is lacking.
 std::optional<LackingCharacters> findLacking(const std::vector<std::string>& lines);

@@ -1,6 +1,7 @@
 #include "printer/PrinterPort.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/KeptRoute.h"
 #include "printer/routes/RouteDetail.h"
 
 #include <algorithm>
@@ -22,10 +23,16 @@ std::u16string stalledDetail(const std::string& route, std::chrono::milliseconds
 PrinterPort::PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit)
     : routeName_(std::move(routeName)), stallLimit_(stallLimit) {}
 
+PrinterPort PrinterPort::keeping(std::string& bytes) {
+    PrinterPort port("");
+    port.kept_ = &bytes;
+    return port;
+}
+
 void PrinterPort::open() {
     route_.reset();
     buffered_ = 0;
-    route_ = openRoute(routeName_);
+    route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_);
 }
 
 void PrinterPort::writeByte(std::uint8_t byte) {

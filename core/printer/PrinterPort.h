@@ -24,6 +24,9 @@ public:
     // `routeName` as "lpt1=" in the settings gives it (see openRoute).
     explicit PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit = DefaultStallLimit);
 
+    // A port to no printer: what a command writes is appended to `bytes`.
+    static PrinterPort keeping(std::string& bytes);
+
     // Opens the route afresh, whatever state a failed command left behind.
     void open();
     void writeByte(std::uint8_t byte);
@@ -40,6 +43,7 @@ private:
 
     std::string routeName_;
     std::chrono::milliseconds stallLimit_;
+    std::string* kept_ = nullptr;
     RoutePtr route_;
     std::array<char, 128> buffer_{};
     std::size_t buffered_ = 0;

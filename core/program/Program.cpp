@@ -1,6 +1,8 @@
 #include "program/Program.h"
 
 #include "documents/DocumentFile.h"
+#include "documents/DocumentFormat.h"
+#include "documents/RecoveryFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
@@ -51,12 +53,17 @@ void Program::start() {
 
 void Program::open() {
     guarded([this] {
-        std::optional<std::filesystem::path> name = window_.chooseFileToOpen(openName_);
+        if (!mayClose()) {
+            return;
+        }
+        std::optional<std::filesystem::path> name =
+            window_.chooseFileToOpen(openDialogStart(current_, window_.userFolders()).folder);
         if (!name) {
             return;
         }
-        openName_ = *name;
-        window_.setDocumentBytes(readDocumentFile(*name));
+        DocumentText text = openDocument(*name);
+        window_.setDocumentBytes(text.bytes);
+        current_ = {*name, text.format};
         unchangedText_ = window_.documentBytes();
     });
 }
@@ -66,13 +73,15 @@ void Program::save() {
 }
 
 bool Program::saveDocument() {
-    std::optional<std::filesystem::path> name = window_.chooseFileToSave(saveName_);
+    std::optional<std::filesystem::path> name = chooseSaveName(
+        current_, window_.userFolders(), [this](const DialogStart& start) { return window_.chooseFileToSave(start); },
+        [this](const std::filesystem::path& chosen) { return window_.askToReplace(replaceQuestionText(chosen)); });
     if (!name) {
         return false;
     }
-    saveName_ = *name;
     std::string text = window_.documentBytes();
-    writeDocumentFile(*name, text);
+    morvanta::saveDocument(*name, text, current_.format);
+    current_.name = *name;
     unchangedText_ = std::move(text);
     return true;
 }
@@ -80,6 +89,8 @@ bool Program::saveDocument() {
 void Program::print() {
     guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
 }
+
+PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {
@@ -128,6 +139,32 @@ bool Program::mayClose() {
             textChanged(), [this] { return window_.askToSaveChanges(); }, [this] { return saveDocument(); });
     });
     return closes;
+}
+
+bool Program::endSession(bool mayAsk) {
+    if (!textChanged()) {
+        return true;
+    }
+    if (mayAsk && !mayClose()) {
+        return false;
+    }
+    std::string text = window_.documentBytes();
+    if (!mayAsk) {
+        // The session will not wait for an answer: nothing is lost unasked.
+        guarded([&] { keepForRecovery(text); });
+    }
+    unchangedText_ = std::move(text);
+    return true;
+}
+
+void Program::offerRecoveredText() {
+    guarded([this] {
+        if (std::optional<std::string> text = recoverText([this] { return window_.askToRecover(); })) {
+            window_.setDocumentBytes(*text);
+            current_ = {};
+            unchangedText_.clear();
+        }
+    });
 }
 
 }  // namespace morvanta

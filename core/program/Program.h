@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/CurrentDocument.h"
+#include "printer/PrintStream.h"
 #include "printer/PrinterPort.h"
 #include "program/MainWindow.h"
 #include "settings/LayoutSettings.h"
@@ -28,9 +30,13 @@ public:
     // an "lpt1=" read before that line.
     void start();
 
+    // Open asks about a changed text first, as closing does.
     void open();
     void save();
     void print();
+    // What Print would send now, every page of it; nothing is sent and no
+    // question asked.
+    PrintPreview preview() const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();
@@ -46,6 +52,16 @@ public:
     // or from the empty one at start-up.
     bool textChanged() const;
 
+    // The end of the desktop session: where the session lets the program
+    // ask, a changed text is asked about as on closing; where it does not,
+    // the text is kept in the recovery file. Either way a text dealt with
+    // is not asked about again by the close that follows. Whether the
+    // session may end.
+    bool endSession(bool mayAsk);
+    // Offers back a text kept when the last session ended: the editor takes
+    // it as a changed text of no document.
+    void offerRecoveredText();
+
 private:
     void guarded(const std::function<void()>& command);
     // Whether the text reached a file: the user may cancel.
@@ -60,9 +76,8 @@ private:
     PrinterPort printerPort_;
     // The text as last opened or saved, as the editor gives it back.
     std::string unchangedText_;
-    // Each file dialog starts at the name last chosen in it.
-    std::filesystem::path openName_;
-    std::filesystem::path saveName_;
+    // Where the text was last opened from or saved to.
+    CurrentDocument current_;
 };
 
 }  // namespace morvanta

@@ -1,5 +1,7 @@
 #include "settings/ApplyLayout.h"
 
+#include "text/DisplayColumns.h"
+
 #include <algorithm>
 
 namespace morvanta {
@@ -19,12 +21,31 @@ std::int32_t clampWidth(std::int64_t pixels, std::int32_t widest) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, 0, widest));
 }
 
+std::int32_t columnsFor(Pitch pitch, const LayoutSettings& layout) {
+    return pitch == Pitch::condensed ? layout.col_cn : layout.col_nr;
+}
+
 }  // namespace
 
+int zoomedFontPixels(int pixels, int step) {
+    return std::clamp(pixels + step, SmallestFontPixels, LargestFontPixels);
+}
+
+std::int32_t editorHeightFor(std::int32_t windowHeight) {
+    return std::max<std::int32_t>(DesignedEditorHeight + windowHeight - DesignedWindowHeight, 0);
+}
+
+std::int32_t editorWidthFor(Pitch pitch, const LayoutSettings& layout) {
+    std::int32_t editor = wrappingMultiply(wrappingAdd(columnsFor(pitch, layout), 1), layout.pix_pc);
+    return clampWidth(editor, WidestWindow - WindowMargin);
+}
+
+bool narrowerThanOneCharacter(Pitch pitch, const LayoutSettings& layout) {
+    return wrapColumns(columnsFor(pitch, layout), editorWidthFor(pitch, layout), layout.pix_pc) < 1;
+}
+
 void applyLayout(Pitch pitch, const LayoutSettings& layout, AppShell& shell) {
-    std::int32_t columns = pitch == Pitch::condensed ? layout.col_cn : layout.col_nr;
-    std::int32_t editor = wrappingMultiply(wrappingAdd(columns, 1), layout.pix_pc);
-    shell.setEditorWidth(clampWidth(editor, WidestWindow - WindowMargin));
+    shell.setEditorWidth(editorWidthFor(pitch, layout));
     shell.setWindowWidth(clampWidth(std::int64_t{shell.editorWidth()} + WindowMargin, WidestWindow));
 }
 

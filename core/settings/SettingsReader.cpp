@@ -56,6 +56,33 @@ void applyLine(std::string_view line, std::size_t number, Settings& settings) {
     }
 }
 
+// Editors that save "Unicode" write UTF-16, whose every other byte is NUL
+// for the ASCII of a settings file; a byte-order mark says so at once.
+bool isUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return true;
+    }
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+void refuse(const std::string& detail, AppShell& shell) {
+    shell.showMessage(SettingsMissingMessage + ('\n' + detail));
+    shell.requestTermination();
+}
+
+std::string narrowEditorMessage(const LayoutSettings& layout) {
+    std::string pitches;
+    auto add = [&](Pitch pitch, const char* name, const char* key, std::int32_t columns) {
+        if (narrowerThanOneCharacter(pitch, layout)) {
+            pitches += std::string("\n") + name + ": " + key + "=" + std::to_string(columns) +
+                       ", pix_pc=" + std::to_string(layout.pix_pc);
+        }
+    };
+    add(Pitch::normal, "normal", "col_nr", layout.col_nr);
+    add(Pitch::condensed, "condensed", "col_cn", layout.col_cn);
+    return pitches.empty() ? std::string() : NarrowEditorMessage + pitches + "\n" + NarrowEditorAdvice;
+}
+
 }  // namespace
 
 void applySettingsText(std::string_view text, Settings& settings) {
@@ -66,12 +93,23 @@ void readSettings(Settings& settings, bool& condensed, AppShell& shell,
                   const std::optional<std::filesystem::path>& programFolder) {
     FoundSettings file = findSettings(programFolder);
     if (!file.bytes) {
-        shell.showMessage(SettingsMissingMessage + ('\n' + file.detail));
-        shell.requestTermination();
+        refuse(file.detail, shell);
+    } else if (isUtf16(*file.bytes)) {
+        refuse(Utf16SettingsDetail, shell);
+        file.bytes.reset();
     }
-    applySettingsText(file.bytes.value_or(std::string()), settings);
+    std::string_view text = file.bytes ? std::string_view(*file.bytes) : std::string_view();
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        text.remove_prefix(std::string_view(Utf8ByteOrderMark).size());
+    }
+    applySettingsText(text, settings);
     applyLayout(Pitch::normal, settings.layout, shell);
     condensed = false;
+    if (file.bytes) {
+        if (std::string narrow = narrowEditorMessage(settings.layout); !narrow.empty()) {
+            shell.showMessage(narrow);
+        }
+    }
 }
 
 }  // namespace morvanta

@@ -10,8 +10,6 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-int columnAfter(int column, char c) { return c == '\t' ? (column / TabColumns + 1) * TabColumns : column + 1; }
-
 std::string_view withinColumns(std::string_view line, int columns) {
     std::size_t end = line.size();
     while (end > 0 && isBlank(line[end - 1])) {
@@ -32,6 +30,16 @@ int wrapColumns(std::int32_t printerColumns, double textAreaWidth, double charac
     const double fitting = characterAdvance > 0 ? std::floor(textAreaWidth / characterAdvance) : 0;
     const double columns = std::min<double>(printerColumns, std::max(fitting, 0.0));
     return static_cast<int>(std::max(columns, 0.0));
+}
+
+int zoomedWidth(int textAreaWidth, double designedAdvance, double advance) {
+    if (designedAdvance <= 0 || advance <= 0) {
+        return textAreaWidth;
+    }
+    const double fitting = std::floor(std::max(textAreaWidth, 0) / designedAdvance);
+    const double least = std::ceil(fitting * advance);
+    const double most = std::ceil((fitting + 1) * advance) - 1;
+    return static_cast<int>(std::clamp(std::round(textAreaWidth * advance / designedAdvance), least, most));
 }
 
 }  // namespace morvanta

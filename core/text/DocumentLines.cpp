@@ -15,6 +15,19 @@ std::vector<std::string_view> documentLines(std::string_view bytes) {
     }
 }
 
+std::size_t documentSize(std::string_view bytes) {
+    std::size_t size = bytes.size();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool crLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (crLf) {
+            ++i;
+        } else if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++size;
+        }
+    }
+    return size;
+}
+
 std::string documentBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -16,6 +16,10 @@ inline constexpr char MemoCapacityMessage[] = "Text exceeds memo capacity";
 // always at least one, so an empty document is one empty line.
 std::vector<std::string_view> documentLines(std::string_view bytes);
 
+// The bytes the text takes as a document, every line break (CR LF, lone CR
+// or lone LF) counted as CR LF, as Save writes it.
+std::size_t documentSize(std::string_view bytes);
+
 // The lines with CR LF between them and nothing added after the last.
 std::string documentBytes(const std::vector<std::string>& lines);
 

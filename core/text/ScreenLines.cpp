@@ -28,9 +28,21 @@ bool startsWord(std::basic_string_view<Char> line, std::size_t i) {
     return line[i - 1] == hyphen && i >= 2 && !isBlank(line[i - 2]) && line[i] != hyphen && !isDigit(line[i]);
 }
 
-// The end of the screen line that starts at `start`.
+// The end of a screen line that starts at `start` and overflows at the
+// non-blank `overflow` with no word starting on it: the line takes at least
+// one character, or it would never end, and the blanks after it hang.
 template <typename Char>
-std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int columns) {
+std::size_t endInsideWord(std::basic_string_view<Char> line, std::size_t start, std::size_t overflow) {
+    std::size_t end = std::max(overflow, start + 1);
+    while (end < line.size() && isBlank(line[end])) {
+        ++end;
+    }
+    return end;
+}
+
+// The end of the screen line that starts at `start`, column by column.
+template <typename Char>
+std::size_t lineEndWithTabs(std::basic_string_view<Char> line, std::size_t start, int columns) {
     int column = 0;
     // Where the last word that began on this line starts.
     std::size_t wordStart = start;
@@ -45,19 +57,41 @@ std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int co
         }
         column = columnAfter(column, 'x');
         if (column > columns) {
-            if (wordStart > start) {
-                return wordStart;
-            }
-            // A line takes at least one character, or it would never end,
-            // and the blanks after it hang.
-            std::size_t end = std::max(i, start + 1);
-            while (end < line.size() && isBlank(line[end])) {
-                ++end;
-            }
-            return end;
+            return wordStart > start ? wordStart : endInsideWord(line, start, i);
         }
     }
     return line.size();
+}
+
+// The end of the screen line that starts at `start`. Where no tab comes
+// before the last column, every character takes one: the line overflows at
+// the first non-blank from there on, and ends where the last word before
+// it starts. That is the same rule, found without going through every
+// character's column, which an editor does for every line of a document.
+template <typename Char>
+std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int columns) {
+    if (columns <= 0) {
+        return lineEndWithTabs(line, start, columns);
+    }
+    const std::size_t lastColumn = std::min(start + static_cast<std::size_t>(columns), line.size());
+    if (std::find(line.begin() + static_cast<std::ptrdiff_t>(start),
+                  line.begin() + static_cast<std::ptrdiff_t>(lastColumn), Char('\t')) !=
+        line.begin() + static_cast<std::ptrdiff_t>(lastColumn)) {
+        return lineEndWithTabs(line, start, columns);
+    }
+    std::size_t overflow = lastColumn;
+    while (overflow < line.size() && isBlank(line[overflow])) {
+        ++overflow;
+    }
+    if (overflow >= line.size()) {
+        return line.size();
+    }
+    for (std::size_t i = overflow; i > start; --i) {
+        if (!isBlank(line[i]) && startsWord(line, i)) {
+            return i;
+        }
+    }
+    return endInsideWord(line, start, overflow);
 }
 
 template <typename Char>
@@ -74,5 +108,9 @@ std::vector<std::size_t> starts(std::basic_string_view<Char> line, int columns) 
 std::vector<std::size_t> screenLineStarts(std::string_view line, int columns) { return starts(line, columns); }
 
 std::vector<std::size_t> screenLineStarts(std::u16string_view line, int columns) { return starts(line, columns); }
+
+std::size_t screenLineEnd(std::u16string_view line, std::size_t start, int columns) {
+    return lineEnd(line, start, columns);
+}
 
 }  // namespace morvanta

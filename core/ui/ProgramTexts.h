@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace morvanta {
 
 // The program's own texts, the same in every front end. They are plain
@@ -19,6 +21,26 @@ inline constexpr char CancelCaption[] = "Cancel";
 inline constexpr char PrinterCaption[] = "Printer";
 inline constexpr char PrinterFileEntry[] = "File...";
 inline constexpr char CurrentPrinterMark[] = "  (current)";
+
+// The print preview.
+inline constexpr char PreviewEntry[] = "Preview";
+inline constexpr char PreviewCaption[] = "Podglad wydruku/ Print preview";
+inline constexpr char PreviousPageCaption[] = "< Poprzednia/ Previous";
+inline constexpr char NextPageCaption[] = "Nastepna/ Next >";
+inline constexpr char FitWidthCaption[] = "Szerokosc/ Fit width";
+inline constexpr char FitPageCaption[] = "Strona/ Fit page";
+inline constexpr char ActualSizeCaption[] = "100 %";
+inline constexpr char PreviewPrintCaption[] = "Drukuj/ Print";
+inline constexpr char PreviewCloseCaption[] = "Zamknij/ Close";
+inline constexpr char PreviewNoPages[] = "Brak stron/ No pages";
+inline constexpr char PreviewNoReports[] = "Papier jak tekst/ The paper reads as the text";
+
+// "Strona 3 z 12/ Page 3 of 12"; while the pages are still being counted
+// the count reads "?".
+inline std::string previewPageText(int page, int count) {
+    const std::string of = count > 0 ? std::to_string(count) : std::string("?");
+    return "Strona " + std::to_string(page) + " z " + of + "/ Page " + std::to_string(page) + " of " + of;
+}
 
 inline constexpr char AboutCaption[] = "About...";
 inline constexpr char AboutStatement[] =

@@ -47,7 +47,7 @@ TEST_F(CloseQuestionTest, UntouchedOpenedOrSavedTextClosesWithoutAQuestion) {
     type("typed before saving ");
     saveAs(dir.file("saved.txt"));
     EXPECT_TRUE(closeWindow()) << "after Save";
-    EXPECT_EQ(dialogs.closeQuestions, 0);
+    EXPECT_EQ(dialogs.closeQuestions, 1) << "Open alone asked, about the text typed before it";
 }
 
 struct AnswerCase {

@@ -239,29 +239,33 @@ TEST(MessageBoxTest, PlainMessageHasNoIconAndOneOk) {
 class FileDialogTest : public ::testing::Test {
 protected:
     test::TempDir dir;
+    QString folder = QString::fromStdString(dir.path().string());
     QString existing = QString::fromStdString(dir.file("existing.txt"));
     void SetUp() override { test::writeFile(dir.file("existing.txt"), "text"); }
 };
 
-TEST_F(FileDialogTest, OpenDialogStartsAtTheNameGivenAndReturnsTheChosenFile) {
+TEST_F(FileDialogTest, OpenDialogStartsInTheFolderGivenAndReturnsTheChosenFile) {
     whenModalShown([&](QWidget* dialog) {
         auto& files = *qobject_cast<QFileDialog*>(dialog);
         EXPECT_EQ(files.objectName(), "OpenDialog1");
         EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
-        EXPECT_EQ(files.selectedFiles(), QStringList({existing}));
+        EXPECT_EQ(files.directory().absolutePath(), folder);
+        files.selectFile(existing);
         static_cast<QDialog&>(files).accept();
     });
-    EXPECT_EQ(chooseFileToOpen(nullptr, existing), existing);
+    EXPECT_EQ(chooseFileToOpen(nullptr, folder), existing);
 }
 
 TEST_F(FileDialogTest, CancelledDialogReturnsNoName) {
     whenModalShown([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
-    EXPECT_EQ(chooseFileToOpen(nullptr, existing), QString());
+    EXPECT_EQ(chooseFileToOpen(nullptr, folder), QString());
     whenModalShown([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
-    EXPECT_EQ(chooseFileToSave(nullptr, existing), QString());
+    EXPECT_EQ(chooseFileToSave(nullptr, folder, "existing.txt"), QString());
 }
 
-TEST_F(FileDialogTest, SaveDialogReplacesAFileWithoutAsking) {
+// The window asks before replacing, only where the file is not the current
+// document; the dialog itself never does.
+TEST_F(FileDialogTest, SaveDialogProposesTheNameInTheFolderAndReplacesWithoutAsking) {
     whenModalShown([&](QWidget* dialog) {
         auto& files = *qobject_cast<QFileDialog*>(dialog);
         EXPECT_EQ(files.objectName(), "SaveDialog1");
@@ -270,7 +274,7 @@ TEST_F(FileDialogTest, SaveDialogReplacesAFileWithoutAsking) {
         EXPECT_TRUE(files.defaultSuffix().isEmpty());
         static_cast<QDialog&>(files).accept();
     });
-    EXPECT_EQ(chooseFileToSave(nullptr, existing), existing);
+    EXPECT_EQ(chooseFileToSave(nullptr, folder, "existing.txt"), existing);
 }
 
 }  // namespace

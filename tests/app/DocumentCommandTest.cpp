@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -106,16 +108,6 @@ TEST_F(DocumentCommandTest, CancelledDialogsDoNothing) {
               1);  // the settings file alone
 }
 
-TEST_F(DocumentCommandTest, EachDialogStartsAtTheNameLastChosenInIt) {
-    writeFile(dir.file("a.txt"), "a");
-    openFile(dir.file("a.txt"));
-    openFile(dir.file("a.txt"));
-    saveFile(dir.file("b.txt"));
-    saveFile(dir.file("b.txt"));
-    EXPECT_EQ(dialogs.openStartNames, std::vector<QString>({"", qName(dir.file("a.txt"))}));
-    EXPECT_EQ(dialogs.saveStartNames, std::vector<QString>({"", qName(dir.file("b.txt"))}));
-}
-
 TEST_F(DocumentCommandTest, FailedSaveIsShownAndLeavesTheOldFileAndTheText) {
     writeFile(dir.file("doc.txt"), "previous version");
     const QString text = QStringLiteral("text that is larger than the limit ").repeated(8 * 1024);
@@ -127,6 +119,195 @@ TEST_F(DocumentCommandTest, FailedSaveIsShownAndLeavesTheOldFileAndTheText) {
     EXPECT_EQ(dialogs.errors, std::vector<QString>{"Cannot create file " + qName(dir.file("doc.txt")) + "."});
     EXPECT_EQ(readFile(dir.file("doc.txt")), "previous version");
     EXPECT_EQ(memo().toPlainText(), text);
+}
+
+// A 4,000,000-byte file with LF line breaks is 6,000,000 bytes as the
+// editor and Save count it.
+TEST_F(DocumentCommandTest, AFileOverTheCapacityWithItsLineBreaksAsCrLfIsRefused) {
+    std::string lineFeeds;
+    for (int i = 0; i < 2'000'000; ++i) {
+        lineFeeds += "a\n";
+    }
+    ASSERT_EQ(lineFeeds.size(), 4'000'000u);
+    writeFile(dir.file("lf.txt"), lineFeeds);
+    type("my text");
+    openFile(dir.file("lf.txt"));
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{"Text exceeds memo capacity."});
+    EXPECT_EQ(memo().toPlainText(), "my text");
+    EXPECT_TRUE(memo().document()->isModified());
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string file;
+    QStringList lines;
+};
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf8DocumentTest : public DocumentCommandTest, public ::testing::WithParamInterface<Utf8Case> {};
+
+// The file comes back byte for byte, its line breaks and its mark too;
+// the editor holds the characters, and prints them as Windows-1250.
+TEST_P(Utf8DocumentTest, OpensAsItsCharactersAndSavesBackAsItWas) {
+    writeFile(dir.file("utf8.txt"), GetParam().file);
+    openFile(dir.file("utf8.txt"));
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(memo().lines(), GetParam().lines);
+    saveFile(dir.file("utf8.txt"));
+    EXPECT_EQ(readFile(dir.file("utf8.txt")), GetParam().file);
+    saveFile(dir.file("copy.txt"));
+    EXPECT_EQ(readFile(dir.file("copy.txt")), GetParam().file) << "a new name keeps the kind of text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Utf8DocumentTest,
+    ::testing::Values(
+        Utf8Case{"LineFeeds", "ZA\xC5\xBB\xC3\x93\xC5\x81\xC4\x86\ng\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84\n",
+                 {u"ZAŻÓŁĆ"_qs, u"gęślą jaźń"_qs, ""}},
+        Utf8Case{"CrLf", "\xE2\x80\x9E" "cytat\xE2\x80\x9D\r\n\xE2\x82\xAC", {u"„cytat”"_qs, u"€"_qs}},
+        Utf8Case{"ByteOrderMark", "\xEF\xBB\xBFplain\r\ntext", {"plain", "text"}}));
+
+TEST_F(DocumentCommandTest, Utf8TextThatWindows1250LacksIsRefusedAndNothingChanges) {
+    writeFile(dir.file("a.txt"), "first");
+    openFile(dir.file("a.txt"));
+    type(" typed");
+    dialogs.closeAnswers = {CloseAnswer::no};
+    writeFile(dir.file("arrows.txt"), "\xC5\xBC\xC3\xB3\xC5\x82w\n\xE2\x86\x92 here");
+    openFile(dir.file("arrows.txt"));
+    EXPECT_EQ(dialogs.errors,
+              std::vector<QString>{"Cannot open file " + qName(dir.file("arrows.txt")) + ".\n" +
+                                   u"Wiersz 2: znak \"→\" (U+2192) spoza Windows-1250/ Line 2: \"→\" (U+2192) is not "
+                                   u"in Windows-1250"_qs});
+    EXPECT_EQ(memo().toPlainText(), " typedfirst");
+    // Still the document it was: Save proposes it.
+    choose("Save1");
+    EXPECT_EQ(dialogs.saveStarts.back(), QStringList({qName(dir.path().string()), "a.txt"}));
+}
+
+struct OpenAnswerCase {
+    const char* name;
+    CloseAnswer answer;
+    const char* saveName;  // what the Save dialog returns, "" for Cancel
+    bool opened;
+    bool saved;
+};
+
+void PrintTo(const OpenAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenChangedTextTest : public DocumentCommandTest, public ::testing::WithParamInterface<OpenAnswerCase> {};
+
+TEST_P(OpenChangedTextTest, AsksTheCloseQuestionFirst) {
+    writeFile(dir.file("other.txt"), "other text");
+    type("typed text");
+    dialogs.closeAnswers = {GetParam().answer};
+    dialogs.saveName = qName(GetParam().saveName[0] ? dir.file(GetParam().saveName) : "");
+    openFile(dir.file("other.txt"));
+    EXPECT_EQ(dialogs.closeQuestions, 1);
+    EXPECT_EQ(memo().toPlainText(), GetParam().opened ? "other text" : "typed text");
+    EXPECT_EQ(memo().document()->isModified(), !GetParam().opened);
+    EXPECT_EQ(dialogs.openStartFolders.size(), GetParam().opened ? 1u : 0u) << "the Open dialog shown";
+    EXPECT_EQ(std::filesystem::exists(dir.file("kept.txt")), GetParam().saved);
+    if (GetParam().saved) {
+        EXPECT_EQ(readFile(dir.file("kept.txt")), "typed text");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OpenChangedTextTest,
+                         ::testing::Values(OpenAnswerCase{"Cancel", CloseAnswer::cancel, "", false, false},
+                                           OpenAnswerCase{"No", CloseAnswer::no, "", true, false},
+                                           OpenAnswerCase{"Yes", CloseAnswer::yes, "kept.txt", true, true},
+                                           OpenAnswerCase{"YesButSaveCancelled", CloseAnswer::yes, "", false,
+                                                          false}));
+
+TEST_F(DocumentCommandTest, UntouchedOrSavedTextOpensWithoutAQuestion) {
+    writeFile(dir.file("other.txt"), "other");
+    openFile(dir.file("other.txt"));
+    type(" more");
+    saveFile(dir.file("saved.txt"));
+    openFile(dir.file("other.txt"));
+    EXPECT_EQ(dialogs.closeQuestions, 0);
+    EXPECT_EQ(memo().toPlainText(), "other");
+}
+
+// A home of its own, with an XDG documents folder, for where the dialogs
+// start.
+class DialogFolderTest : public DocumentCommandTest {
+protected:
+    TempDir home;
+    std::filesystem::path documents = home.path() / "Dokumenty";
+    std::filesystem::path letters = home.path() / "letters";
+    QByteArray savedHome = qgetenv("HOME");
+    QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+
+    void SetUp() override {
+        std::filesystem::create_directories(home.path() / ".config");
+        std::filesystem::create_directories(documents);
+        std::filesystem::create_directories(letters);
+        writeFile((home.path() / ".config" / "user-dirs.dirs").string(), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+        qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+        qunsetenv("XDG_CONFIG_HOME");
+        DocumentCommandTest::SetUp();
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome);
+        if (!savedConfig.isNull()) {
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+        }
+    }
+    static QString q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+};
+
+TEST_F(DialogFolderTest, WithoutADocumentBothStartInTheDocumentsFolderNeverWhereTheSettingsAre) {
+    choose("Open1");
+    choose("Save1");
+    EXPECT_EQ(dialogs.openStartFolders, std::vector<QString>{q(documents)});
+    EXPECT_EQ(dialogs.saveStarts, std::vector<QStringList>{QStringList({q(documents), ""})});
+    std::filesystem::remove(documents);
+    choose("Open1");
+    EXPECT_EQ(dialogs.openStartFolders.back(), q(home.path()));
+}
+
+TEST_F(DialogFolderTest, BothFollowTheDocumentLastOpenedOrSaved) {
+    writeFile((letters / "a.txt").string(), "a");
+    openFile((letters / "a.txt").string());
+    choose("Save1");
+    EXPECT_EQ(dialogs.saveStarts.back(), QStringList({q(letters), "a.txt"}));
+    saveFile((documents / "b.txt").string());
+    choose("Open1");
+    EXPECT_EQ(dialogs.openStartFolders.back(), q(documents));
+    // Save as A, then Open B: Save proposes B.
+    openFile((letters / "a.txt").string());
+    dialogs.saveName.clear();
+    choose("Save1");
+    EXPECT_EQ(dialogs.saveStarts.back(), QStringList({q(letters), "a.txt"}));
+    EXPECT_TRUE(dialogs.replaceQuestions.empty());
+}
+
+TEST_F(DialogFolderTest, SavingOverAnotherFileAsksAndNoShowsTheDialogAgain) {
+    writeFile((letters / "a.txt").string(), "a");
+    writeFile((letters / "b.txt").string(), "b");
+    openFile((letters / "a.txt").string());
+    type("typed ");
+    dialogs.saveNames = {q(letters / "b.txt"), ""};
+    dialogs.replaceAnswers = {false};
+    choose("Save1");
+    EXPECT_EQ(dialogs.replaceQuestions, std::vector<QString>{"Zastapic plik b.txt?/ Replace b.txt?"});
+    EXPECT_EQ(dialogs.saveStarts.back(), QStringList({q(letters), "b.txt"}));
+    EXPECT_EQ(readFile((letters / "b.txt").string()), "b");
+    EXPECT_EQ(readFile((letters / "a.txt").string()), "a");
+    EXPECT_TRUE(memo().document()->isModified());
+
+    dialogs.saveNames = {q(letters / "b.txt")};
+    dialogs.replaceAnswers = {true};
+    choose("Save1");
+    EXPECT_EQ(readFile((letters / "b.txt").string()), "typed a");
+    // B is the current document now: saving it again asks nothing.
+    dialogs.saveName = q(letters / "b.txt");
+    type("x");
+    choose("Save1");
+    EXPECT_EQ(dialogs.replaceQuestions.size(), 2u);
+    EXPECT_EQ(readFile((letters / "b.txt").string()), "typed xa");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/MemoEditor.h"
+#include "app/MemoLayout.h"
 #include "app/support/Typing.h"
 #include "text/DocumentLines.h"
+#include "text/ScreenLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -134,6 +136,13 @@ protected:
         memo.show();
         memo.setLines({QString(MemoCapacity, u'x')});
     }
+
+    void select(int from, int to) {
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+    }
 };
 
 // A document of one word as long as the capacity: the lines are the column
@@ -191,14 +200,86 @@ TEST_F(MemoLongBlockTest, TheCursorStaysInViewAtTheEnd) {
     EXPECT_GE(memo.verticalScrollBar()->value(), bar);
 }
 
+// The editor types into a long block itself: what it types replaces the
+// selection, the cursor stays after it, and undo takes it back.
+TEST_F(MemoLongBlockTest, TypingOverASelectionCanBeUndone) {
+    select(200, 210);
+    test::typeInto(&memo, "yz");
+    EXPECT_EQ(memo.textCursor().position(), 202);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyzxx");
+    EXPECT_EQ(memo.document()->characterCount() - 1, static_cast<int>(MemoCapacity) - 8);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo.document()->firstBlock().text().mid(198, 6), "xxyxxx");
+    while (memo.document()->isUndoAvailable()) {
+        memo.undo();
+    }
+    EXPECT_EQ(memo.document()->firstBlock().text(), QString(MemoCapacity, u'x'));
+    EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
+}
+
 TEST_F(MemoLongBlockTest, TypingInTheMiddleReWrapsTheParagraph) {
-    QTextCursor cursor = memo.textCursor();
-    cursor.setPosition(100);
-    cursor.setPosition(101, QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
+    select(100, 101);
     test::typeInto(&memo, "y");
     EXPECT_EQ(memo.displayLines()[1], QString(20, u'x') + "y" + QString(59, u'x'));
     EXPECT_EQ(memo.displayLines()[2], QString(80, u'x'));
+}
+
+// Typing in a long paragraph re-wraps it from the edit on only as far as
+// its lines change; wherever the edit, its lines are those that the rule
+// gives the whole paragraph.
+TEST_F(MemoLayoutTest, EditsInALongParagraphKeepItsLinesExact) {
+    memo.resize(81 * 7, 273);
+    memo.show();
+    std::mt19937 random(11);
+    QString text;
+    while (text.size() < 40000) {
+        text += ordinaryParagraph(random);
+    }
+    memo.setPlainText(text);
+    const auto& layout = static_cast<const MemoLayout&>(*memo.document()->documentLayout());
+    const QStringList typed = {"a", " ", "-", "\t", "xyz ", "  ", QString(90, u'y')};
+    for (int edit = 0; edit < 300; ++edit) {
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(std::uniform_int_distribution(0, memo.document()->characterCount() - 1)(random));
+        memo.setTextCursor(cursor);
+        const int pick = std::uniform_int_distribution(0, static_cast<int>(typed.size()) + 1)(random);
+        if (pick == typed.size()) {
+            QTest::keyClick(&memo, Qt::Key_Backspace);
+        } else if (pick > typed.size()) {
+            QTest::keyClick(&memo, Qt::Key_Delete);
+        } else {
+            test::typeInto(&memo, typed[pick]);
+        }
+        const QTextBlock block = memo.document()->firstBlock();
+        const QString now = block.text();
+        const std::vector<std::size_t> starts =
+            screenLineStarts(std::u16string_view(reinterpret_cast<const char16_t*>(now.constData()),
+                                                 static_cast<std::size_t>(now.size())),
+                             80);
+        ASSERT_EQ(block.lineCount(), static_cast<int>(starts.size())) << edit;
+        for (std::size_t line = 0; line < starts.size(); ++line) {
+            ASSERT_EQ(layout.positionAt(static_cast<int>(line), 0), static_cast<int>(starts[line])) << edit;
+        }
+    }
+}
+
+// Opening and re-wrapping count every block's screen lines, the empty, the
+// short, the tabbed and the long alike.
+TEST_F(MemoLayoutTest, EveryBlockCountsItsScreenLines) {
+    memo.setLines({"", "short", QString(200, u'x'), QString(11, u'\t') + "x", QString(20000, u'y'), ""});
+    const struct {
+        int columns;
+        std::vector<int> lines;
+    } pitches[] = {{80, {1, 1, 3, 2, 250, 1}}, {136, {1, 1, 2, 1, 148, 1}}};
+    for (const auto& [columns, lines] : pitches) {
+        memo.wrapAtColumns(columns);
+        std::vector<int> counted;
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+            counted.push_back(block.lineCount());
+        }
+        EXPECT_EQ(counted, lines) << columns;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace morvanta::test {
 namespace {
 
@@ -30,7 +32,7 @@ protected:
 
 TEST_F(MenuTest, UserSeesFileCharactersAndHelp) {
     EXPECT_EQ(visibleEntries(form->menuBar()->actions()), QStringList({"File", "Characters", "Help"}));
-    EXPECT_EQ(visibleEntries(form->File1->actions()), QStringList({"Open", "Save", "Print", "Printer..."}));
+    EXPECT_EQ(visibleEntries(form->File1->actions()), QStringList({"Open", "Save", "Print", "Printer...", "Preview"}));
     EXPECT_EQ(visibleEntries(form->Characters1->actions()), QStringList({"normal", "condensed"}));
     EXPECT_EQ(visibleEntries(form->Help1->actions()), QStringList({"About"}));
     for (QAction* entry : form->findChildren<QAction*>()) {
@@ -66,6 +68,34 @@ TEST_F(MenuTest, CtrlAAndCtrlBDoNothingInTheWindow) {
     QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.inputBoxes.empty());
     EXPECT_EQ(printed(), "");
+}
+
+TEST_F(MenuTest, CtrlORunsOpenCtrlSSaveAndCtrlPPrintFromTheEditor) {
+    // A window's keys reach its menu while it is the active one.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    type("text");
+    QTest::keyClick(form->Memo1, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.openStartFolders.size(), 1u);
+    QTest::keyClick(form->Memo1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.saveStarts.size(), 1u);
+    QTest::keyClick(form->Memo1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed(), "text\r\n");
+    EXPECT_EQ(memo().toPlainText(), "text");
+}
+
+TEST_F(MenuTest, TheEditorsMenuOffersNoKeyThatDoesSomethingElse) {
+    std::unique_ptr<QMenu> menu(form->editorContextMenu());
+    QStringList captions;
+    for (QAction* entry : menu->actions()) {
+        captions.append(entry->text());
+    }
+    EXPECT_TRUE(captions.filter("Select All").size() == 1) << captions.join(", ").toStdString();
+    for (const QString& caption : captions) {
+        EXPECT_FALSE(caption.contains("Ctrl+A")) << caption.toStdString();
+        EXPECT_FALSE(caption.contains("Ctrl+B")) << caption.toStdString();
+    }
+    EXPECT_TRUE(captions.join(" ").contains("Ctrl+C")) << "keys that do their job stay";
 }
 
 }  // namespace

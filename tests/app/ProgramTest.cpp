@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -356,6 +358,106 @@ TEST_F(ProgramTest, TypingPastTheBottomScrollsTheTypedLineIntoView) {
     // From the tenth column on, below the menu bar.
     const auto lastLineInk = [&] { return WindowPixels(window).inkIn(75, 30, 230, 400); };
     EXPECT_TRUE(eventually([&] { return lastLineInk() > 100; })) << "ink where the 40th line is: " << lastLineInk();
+}
+
+// Ctrl+O with typed text asks first; Escape keeps the text and opens
+// nothing, No goes on to the Open dialog.
+TEST_F(ProgramTest, CtrlOWithTypedTextAsksTheCloseQuestionFirst) {
+    writeFile(dir.file("doc.txt"), "opened");
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("typed text\r\n"), "typed text\r\n");
+    press("ctrl+o");
+    waitForFocus("^Confirm$");
+    press("Escape");
+    waitUntilGone("^Confirm$");
+    EXPECT_TRUE(windowsNamed("^Open$").empty());
+    // Without a window manager the keyboard stays with the closed question.
+    clickIntoEditor();
+    press("ctrl+o");
+    waitForFocus("^Confirm$");
+    press("alt+n");
+    waitForFocus("^Open$");
+    type(dir.file("doc.txt"));
+    press("Return");
+    waitUntilGone("^Open$");
+    clickIntoEditor();
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("opened\r\n"), "opened\r\n");
+    closeByTitleBar(window);
+    EXPECT_EQ(program->waitForExit(20s), 0) << "an opened, untouched text closes at once";
+}
+
+// A session that ends without waiting sends SIGTERM: the typed text is
+// kept beside the settings, offered at the next start, and Yes brings it
+// back as a changed text.
+TEST_F(ProgramTest, TypedTextKeptAtSigtermIsOfferedAtTheNextStart) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    type("typed text");
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_EQ(readFile(dir.file("morvanta-recovered.txt")), "typed text");
+
+    startProgram();
+    waitForFocus("^Confirm$");
+    press("Return");
+    waitUntilGone("^Confirm$");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("morvanta-recovered.txt")));
+    window = waitForWindow(MainWindowTitle);
+    clickIntoEditor();
+    press("ctrl+p");
+    EXPECT_EQ(waitForPrinted("typed text\r\n"), "typed text\r\n");
+    closeByTitleBar(window);
+    waitForFocus("^Confirm$");
+    press("alt+n");
+    EXPECT_EQ(program->waitForExit(20s), 0);
+}
+
+TEST_F(ProgramTest, UntouchedTextAtSigtermLeavesNoRecoveryFile) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForExit(20s), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("morvanta-recovered.txt")));
+}
+
+int windowHeight(const std::string& window) {
+    return WindowPixels(window).height();
+}
+
+// Read from the screen: in a window 800 pixels high, the first of 40 lines
+// and the 40th are both drawn, with nothing scrolled away.
+TEST_F(ProgramTest, ATallerWindowShowsMoreLines) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    xdotool({"windowsize", window, "587", "800"});
+    EXPECT_TRUE(eventually([&] { return windowHeight(window) == 800; })) << windowHeight(window);
+    clickIntoEditor();
+    type("ab" + std::string(30, 'W'));
+    std::vector<std::string> keys = {"key", "--delay", "20"};
+    for (int i = 1; i < 40; ++i) {
+        keys.insert(keys.end(), {"Return", "a", "b"});
+    }
+    xdotool(keys);
+    type(std::string(30, 'W'));
+    // The tenth column on: only the first and the 40th lines reach there,
+    // 13 pixels a line below the menu bar.
+    const auto inkAt = [&](int top, int bottom) { return WindowPixels(window).inkIn(75, top, 230, bottom); };
+    EXPECT_TRUE(eventually([&] { return inkAt(480, 640) > 100; })) << "ink where the 40th line is";
+    EXPECT_GT(inkAt(20, 60), 100) << "ink where the first line is";
+}
+
+int windowWidth(const std::string& window) { return WindowPixels(window).width(); }
+
+TEST_F(ProgramTest, ZoomKeysWidenTheWindowAndCtrl0GivesTheDesignedSizeBack) {
+    start("col_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+    clickIntoEditor();
+    ASSERT_EQ(windowWidth(window), 587);
+    xdotool({"key", "--delay", "50", "ctrl+plus", "ctrl+equal", "ctrl+plus"});
+    EXPECT_TRUE(eventually([&] { return windowWidth(window) > 587 + 100; })) << windowWidth(window);
+    press("ctrl+0");
+    EXPECT_TRUE(eventually([&] { return windowWidth(window) == 587; })) << windowWidth(window);
 }
 
 TEST_F(ProgramTest, MissingSettingsFileIsReportedAndEndsTheProgram) {

@@ -13,7 +13,7 @@ namespace {
 class StartupTest : public WindowTest {};
 
 TEST_F(StartupTest, LaysTheWindowOutForNormalPitch) {
-    makeWindow(settingsText("col_nr=80\npix_pc=7\n"));
+    makeWindow(settingsText("col_nr=80\ncol_cn=136\npix_pc=7\n"));
     EXPECT_EQ(form->windowTitle(), "Morvanta_PL (A)");
     EXPECT_EQ(memo().width(), 567);
     EXPECT_EQ(form->width(), 587);

@@ -49,11 +49,12 @@ TEST(ReadDocumentFile, MissingFileOrFolderCannotBeOpened) {
     }
 }
 
-TEST(ReadDocumentFile, TakesTheEditorsCapacityAndNotOneByteMore) {
+// Three bytes a character: the editor's capacity as UTF-8.
+TEST(ReadDocumentFile, TakesThreeTimesTheEditorsCapacityAndNotOneByteMore) {
     TempDir dir;
-    writeFile(dir.file("full.txt"), std::string(MemoCapacity, 'a'));
-    writeFile(dir.file("over.txt"), std::string(MemoCapacity + 1, 'a'));
-    EXPECT_EQ(readDocumentFile(dir.file("full.txt")).size(), MemoCapacity);
+    writeFile(dir.file("full.txt"), std::string(3 * MemoCapacity, 'a'));
+    writeFile(dir.file("over.txt"), std::string(3 * MemoCapacity + 1, 'a'));
+    EXPECT_EQ(readDocumentFile(dir.file("full.txt")).size(), 3 * MemoCapacity);
     EXPECT_EQ(documentErrorOf([&] { readDocumentFile(dir.file("over.txt")); }), u"Text exceeds memo capacity");
 }
 

@@ -1,6 +1,6 @@
 #include "PaperSupport.h"
 
-#include "paper/Utf8.h"
+#include "text/Utf8.h"
 #include "text/Cp1250.h"
 #include "text/DisplayColumns.h"
 
@@ -43,7 +43,7 @@ std::string shownOnScreen(std::string_view line) {
         if (c == '\t') {
             shown.append(static_cast<std::size_t>(next - column), ' ');
         } else {
-            paper::appendUtf8(shown, cp1250::toUnicode(static_cast<std::uint8_t>(c)));
+            utf8::append(shown, cp1250::toUnicode(static_cast<std::uint8_t>(c)));
         }
         column = next;
     }

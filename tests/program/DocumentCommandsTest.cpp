@@ -47,30 +47,109 @@ TEST_F(DocumentCommands, CancelledDialogsChangeNothing) {
     EXPECT_TRUE(window.errors.empty());
 }
 
-TEST_F(DocumentCommands, EachDialogStartsAtTheNameLastChosenInIt) {
-    writeFile(file("a.txt").string(), "a");
-    openFile(file("a.txt"));
-    openFile(file("a.txt"));
-    saveFile(file("b.txt"));
+// Both dialogs start in the folder of the document last opened or saved,
+// else in the documents folder; Save proposes that document.
+TEST_F(DocumentCommands, DialogsStartWithTheCurrentDocument) {
+    fs::create_directories(file("letters"));
+    fs::create_directories(file("Dokumenty"));
+    window.folders = {file("Dokumenty"), dir.path()};
+    writeFile(file("letters/a.txt").string(), "a");
+    program.open();
     program.save();
-    EXPECT_EQ(window.openStartNames, (std::vector<fs::path>{fs::path(), file("a.txt")}));
-    EXPECT_EQ(window.saveStartNames, (std::vector<fs::path>{fs::path(), file("b.txt")}));
+    openFile(file("letters/a.txt"));
+    program.save();
+    saveFile(file("Dokumenty/b.txt"));
+    program.open();
+    EXPECT_EQ(window.openStartFolders, (std::vector<fs::path>{file("Dokumenty"), file("Dokumenty"), file("Dokumenty")}));
+    ASSERT_EQ(window.saveStarts.size(), 3u);
+    EXPECT_EQ(window.saveStarts[0].folder, file("Dokumenty"));
+    EXPECT_EQ(window.saveStarts[0].name, fs::path());
+    EXPECT_EQ(window.saveStarts[1].folder, file("letters"));
+    EXPECT_EQ(window.saveStarts[1].name, fs::path("a.txt"));
+    EXPECT_EQ(window.saveStarts[2].name, fs::path("a.txt"));
+    EXPECT_EQ(window.openStartFolders.size(), 3u);
+}
+
+TEST_F(DocumentCommands, SavingOverAnotherFileAsksAndNoLeavesItAlone) {
+    writeFile(file("a.txt").string(), "a");
+    writeFile(file("b.txt").string(), "b");
+    openFile(file("a.txt"));
+    window.editorText = "typed";
+    window.saveNames = {file("b.txt")};
+    window.replaceAnswers = {false};
+    program.save();
+    EXPECT_EQ(window.replaceQuestions, std::vector<std::u16string>{u"Zastapic plik b.txt?/ Replace b.txt?"});
+    EXPECT_EQ(readFile(file("b.txt").string()), "b");
+    EXPECT_TRUE(program.textChanged());
+    saveFile(file("a.txt"));
+    EXPECT_EQ(window.replaceQuestions.size(), 1u) << "the current document is saved without a question";
+    EXPECT_EQ(readFile(file("a.txt").string()), "typed");
+}
+
+TEST_F(DocumentCommands, OpenAsksAboutAChangedTextAndCancelKeepsEverything) {
+    writeFile(file("doc.txt").string(), "opened");
+    window.editorText = "typed";
+    window.closeAnswers = {CloseAnswer::cancel};
+    openFile(file("doc.txt"));
+    EXPECT_EQ(window.closeQuestions, 1);
+    EXPECT_TRUE(window.openStartFolders.empty()) << "no Open dialog";
+    EXPECT_EQ(window.editorText, "typed");
+    EXPECT_TRUE(program.textChanged());
+    window.closeAnswers = {CloseAnswer::no};
+    openFile(file("doc.txt"));
+    EXPECT_EQ(window.editorText, "opened");
+    EXPECT_FALSE(program.textChanged());
+}
+
+TEST_F(DocumentCommands, Utf8FileGoesBackAsUtf8WithItsLineFeeds) {
+    window.takeText = [](std::string_view bytes) {
+        std::string crLf;
+        for (char c : bytes) {
+            crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        return crLf;
+    };
+    writeFile(file("doc.txt").string(), "\xC5\xBC\xC3\xB3\xC5\x82w\n");
+    openFile(file("doc.txt"));
+    EXPECT_EQ(window.editorText, "\xBF\xF3\xB3w\r\n");
+    saveFile(file("doc.txt"));
+    EXPECT_EQ(readFile(file("doc.txt").string()), "\xC5\xBC\xC3\xB3\xC5\x82w\n");
+}
+
+TEST_F(DocumentCommands, SessionEndAsksWhereItMayAndElseKeepsTheText) {
+    window.editorText = "typed";
+    window.closeAnswers = {CloseAnswer::cancel, CloseAnswer::no};
+    EXPECT_FALSE(program.endSession(true));
+    EXPECT_TRUE(program.endSession(true));
+    EXPECT_FALSE(program.textChanged()) << "the close that ends the session asks no more";
+    EXPECT_FALSE(fs::exists("morvanta-recovered.txt"));
+
+    window.editorText = "typed again";
+    EXPECT_TRUE(program.endSession(false));
+    EXPECT_EQ(window.closeQuestions, 2);
+    EXPECT_EQ(readFile("morvanta-recovered.txt"), "typed again");
+    EXPECT_TRUE(program.mayClose());
+
+    window.editorText.clear();
+    program.offerRecoveredText();
+    EXPECT_EQ(window.recoveryQuestions, 1);
+    EXPECT_EQ(window.editorText, "typed again");
+    EXPECT_TRUE(program.textChanged());
 }
 
 TEST_F(DocumentCommands, AFailedOpenIsShownAndKeepsTheTextAndItsChange) {
     window.editorText = "typed";
+    window.closeAnswers = {CloseAnswer::no};
     openFile(file("missing.txt"));
     EXPECT_EQ(window.errors, std::vector<std::u16string>{u"Cannot open file " + file("missing.txt").u16string() + u"."});
     EXPECT_EQ(window.editorText, "typed");
     EXPECT_TRUE(program.textChanged());
-    EXPECT_EQ(window.openStartNames.size(), 1u);
-    program.open();
-    EXPECT_EQ(window.openStartNames.back(), file("missing.txt")) << "the name chosen is kept all the same";
 }
 
 TEST_F(DocumentCommands, TextTheEditorRefusesLeavesTheTextChanged) {
     writeFile(file("doc.txt").string(), "opened");
     window.editorText = "typed";
+    window.closeAnswers = {CloseAnswer::no};
     window.takeText = [](std::string_view) -> std::string { throw std::runtime_error("Text exceeds memo capacity"); };
     openFile(file("doc.txt"));
     EXPECT_EQ(window.errors, std::vector<std::u16string>{u"Text exceeds memo capacity."});

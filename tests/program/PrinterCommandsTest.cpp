@@ -134,3 +134,42 @@ TEST(PrinterCommandsWithoutPrinter, EveryCommandShowsTheErrorAndLeavesThePitch) 
 
 }  // namespace
 }  // namespace morvanta::test
+
+namespace morvanta::test {
+namespace {
+
+// What the preview shows: the print with every page, asked nothing, sent
+// nowhere, whatever the window would have answered.
+TEST_F(PrinterCommands, PrintStreamIsEveryPageOfThePrintAndSendsNothing) {
+    window.lines = {"\xB9", "2", "3", "\xA7", "5", "6", "7"};
+    window.answerPage = [] { return PageAnswer::no; };
+    window.printAnyway = false;
+    const std::string allPages = "a\r,\r\n2\r\n3\r\n\fS\r\n5\r\n6\r\n\f7\r\n";
+    const PrintPreview normal = program.preview();
+    EXPECT_EQ(normal.stream, allPages);
+    EXPECT_FALSE(normal.condensed);
+    ASSERT_EQ(normal.lacking.size(), 1u);
+    EXPECT_EQ(normal.lacking[0].page, 2);
+    EXPECT_EQ(normal.lacking[0].line, 1);
+    EXPECT_EQ(printer.printed(), "");
+    EXPECT_EQ(window.pageQuestions, 0);
+    EXPECT_TRUE(window.printQuestions.empty());
+
+    program.choosePitch(Pitch::condensed);
+    const PrintPreview condensed = program.preview();
+    EXPECT_EQ(condensed.stream, "a\r,\r\n2\r\n3\r\nS\r\n5\r\n\f6\r\n7\r\n");
+    EXPECT_TRUE(condensed.condensed);
+    ASSERT_EQ(condensed.lacking.size(), 1u);
+    EXPECT_EQ(condensed.lacking[0].page, 1);
+    EXPECT_EQ(condensed.lacking[0].line, 4);
+    EXPECT_EQ(printer.printed(), "\x0F");
+
+    program.choosePitch(Pitch::normal);
+    window.answerPage = [] { return PageAnswer::yes; };
+    window.printAnyway = true;
+    program.print();
+    EXPECT_EQ(printer.printed(), allPages);
+}
+
+}  // namespace
+}  // namespace morvanta::test

@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(SettingsPlaces, TheProgramsFolderStandsInForACurrentFolderWithoutSettings) {
-    writeSettings(programDir.path(), "col_nr=40\npix_pc=7\n");
+    writeSettings(programDir.path(), "col_nr=40\ncol_cn=68\npix_pc=7\n");
     started.start();
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(window.editor, 287);

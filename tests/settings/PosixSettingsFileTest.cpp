@@ -94,7 +94,9 @@ TEST_F(SettingsFileOnLinux, LinkToANeverEndingDeviceIsReadOnlyUpToTheLimit) {
 TEST_F(SettingsFileOnLinux, LinkToTheNullDeviceIsAnEmptyFile) {
     fs::create_symlink("/dev/null", SettingsFileName);
     readSettings(settings, condensed, window);
-    EXPECT_TRUE(window.messages.empty());
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_TRUE(window.messages[0].starts_with("Edytor wezszy niz jeden znak/")) << window.messages[0];
+    EXPECT_FALSE(window.terminationRequested);
     EXPECT_EQ(window.window, 20);
 }
 
@@ -156,10 +158,10 @@ TEST_F(SettingsFifo, WithNothingWritingItStartUpGoesOnAfterTheWait) {
 }
 
 TEST_F(SettingsFifo, WhatAWriterSendsIsReadToItsEnd) {
-    FifoWriter writer({"col_nr=80\n", "pix_pc=7\n"});
+    FifoWriter writer({"col_nr=80\n", "col_cn=136\n", "pix_pc=7\n"});
     auto took = timedRead();
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(settings.layout, (LayoutSettings{80, 0, 0, 0, 7}));
+    EXPECT_EQ(settings.layout, (LayoutSettings{80, 136, 0, 0, 7}));
     EXPECT_EQ(window.editor, 567);
     EXPECT_EQ(window.window, 587);
     EXPECT_LT(took, SettingsFileWait);

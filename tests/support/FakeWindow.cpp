@@ -39,14 +39,24 @@ void FakeWindow::setDocumentBytes(std::string_view bytes) {
     editorText = takeText(bytes);
 }
 
-std::optional<std::filesystem::path> FakeWindow::chooseFileToOpen(const std::filesystem::path& startName) {
-    openStartNames.push_back(startName);
+std::optional<std::filesystem::path> FakeWindow::chooseFileToOpen(const std::filesystem::path& folder) {
+    openStartFolders.push_back(folder);
     return nextAnswer(openNames);
 }
 
-std::optional<std::filesystem::path> FakeWindow::chooseFileToSave(const std::filesystem::path& startName) {
-    saveStartNames.push_back(startName);
+std::optional<std::filesystem::path> FakeWindow::chooseFileToSave(const DialogStart& start) {
+    saveStarts.push_back(start);
     return nextAnswer(saveNames);
+}
+
+bool FakeWindow::askToReplace(const std::u16string& question) {
+    replaceQuestions.push_back(question);
+    return nextAnswer(replaceAnswers).value_or(false);
+}
+
+bool FakeWindow::askToRecover() {
+    ++recoveryQuestions;
+    return recoveryAnswer;
 }
 
 CloseAnswer FakeWindow::askToSaveChanges() {

@@ -44,15 +44,22 @@ public:
     // The column counts it was told to wrap at, in turn.
     std::vector<std::int32_t> wrappedAt;
 
+    // Where the dialogs start without a current document.
+    UserFolders folders;
     // What the file dialogs return, in turn; once they run out, Cancel.
     std::deque<std::filesystem::path> openNames;
     std::deque<std::filesystem::path> saveNames;
-    std::vector<std::filesystem::path> openStartNames;
-    std::vector<std::filesystem::path> saveStartNames;
+    std::vector<std::filesystem::path> openStartFolders;
+    std::vector<DialogStart> saveStarts;
 
     // Answered in turn; once they run out, Cancel.
     std::deque<CloseAnswer> closeAnswers;
     int closeQuestions = 0;
+    // Answered in turn; once they run out, No.
+    std::deque<bool> replaceAnswers;
+    std::vector<std::u16string> replaceQuestions;
+    bool recoveryAnswer = true;
+    int recoveryQuestions = 0;
 
     // What the printer chooser returns; nullopt stands for Cancel. The
     // choices it was offered, each time.
@@ -78,9 +85,12 @@ public:
     void setDocumentBytes(std::string_view bytes) override;
     void wrapAtColumns(std::int32_t columns) override { wrappedAt.push_back(columns); }
 
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& startName) override;
-    std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& startName) override;
+    UserFolders userFolders() const override { return folders; }
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFileToSave(const DialogStart& start) override;
     CloseAnswer askToSaveChanges() override;
+    bool askToReplace(const std::u16string& question) override;
+    bool askToRecover() override;
 
     std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override {
         printerChoicesOffered.push_back(choices);

@@ -8,9 +8,9 @@ namespace morvanta::test {
 // The documents that both programs print, each in both pitches, so that
 // their print streams can be held against each other byte for byte: edge
 // cases of the screen-line rule, 200 generated Polish texts, and the
-// benchmark's 1 MiB text. Each suite writes its streams into a folder of its
-// own, named by `printStreamName`, and a step of the Windows run compares
-// the two folders.
+// benchmark's 1 MiB text. The Linux suite leaves its streams in a folder,
+// named by `printStreamName`, and the Windows suite holds the real Windows
+// program's prints against them.
 struct SharedDocument {
     std::string name;
     std::string bytes;

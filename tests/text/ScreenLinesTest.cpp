@@ -63,6 +63,20 @@ TEST(ScreenLinesOfText, AgreeWithTheBytes) {
     }
 }
 
+// Resumed at a line's start, the rule finds the end that the whole line's
+// wrap gives: after the blanks, after a compound's hyphen (which looks
+// back past the start), inside a long word, at the end.
+TEST(ScreenLineEnd, EndsWhereTheNextScreenLineStarts) {
+    const std::u16string text = u"ab bia\u0142o-czerwony " + std::u16string(10, u'x') + u" koniec";
+    const struct {
+        std::size_t start;
+        std::size_t end;
+    } cases[] = {{0, 3}, {3, 9}, {9, 18}, {18, 26}, {26, 29}, {29, 35}};
+    for (const auto& [start, end] : cases) {
+        EXPECT_EQ(screenLineEnd(text, start, 8), end) << start;
+    }
+}
+
 // A run of a million characters with no blank: each line is found in one
 // pass, so this takes a moment however long the run.
 TEST(ScreenLinesOfText, ALongRunWithoutBlanksBreaksAtEveryLine) {

@@ -3,6 +3,8 @@
 #include "support/ProgramFolder.h"
 #include "support/SharedDocuments.h"
 
+#include "win32/dialogs/DialogIds.h"
+
 #include "text/DocumentLines.h"
 #include "win32/dialogs/DialogIds.h"
 
@@ -102,13 +104,110 @@ TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsInPrintableAscii) {
     EXPECT_FALSE(program().shows(L"Confirm")) << "asked again";
 }
 
-TEST_F(Documents, EachDialogStartsAtTheNameLastChosenInIt) {
-    writeFile(file("first.txt"), "first");
-    EXPECT_EQ(useDialog(L"Open", OpenCaption, file("first.txt")), L"");
-    EXPECT_EQ(useDialog(L"Save", SaveCaption, file("saved.txt")), L"");
-    // The dialog opens the last name's folder and shows the name in it.
-    EXPECT_EQ(useDialog(L"Open", OpenCaption, file("first.txt")), L"first.txt");
-    EXPECT_EQ(useDialog(L"Save", SaveCaption, file("saved.txt")), L"saved.txt");
+// Answers the question that comes, after checking what it asks.
+void answer(RunningProgram& program, const std::wstring& text, int button) {
+    HWND question = program.waitForWindow(L"Confirm");
+    ASSERT_TRUE(question) << "no question";
+    EXPECT_EQ(windowText(GetDlgItem(question, win32::QuestionTextId)), text);
+    clickButton(question, button);
+}
+
+constexpr wchar_t SaveChanges[] = L"Zapisac zmiany?/ Save changes?";
+
+TEST_F(Documents, OpenWithChangedTextAsksFirstAndCancelKeepsIt) {
+    writeFile(file("other.txt"), "other");
+    program().type(L"typed");
+    program().choose(L"File", L"Open");
+    answer(program(), SaveChanges, win32::CancelButtonId);
+    EXPECT_TRUE(eventually([&] { return !program().shows(L"Confirm"); }));
+    EXPECT_FALSE(program().shows(OpenCaption));
+    EXPECT_EQ(program().editorText(), L"typed");
+
+    program().choose(L"File", L"Open");
+    answer(program(), SaveChanges, win32::NoButtonId);
+    HWND dialog = program().waitForWindow(OpenCaption);
+    ASSERT_TRUE(dialog);
+    enterFileName(dialog, wide(file("other.txt")));
+    EXPECT_TRUE(eventually([&] { return program().editorText() == L"other"; }));
+    // Opened and untouched: closing asks nothing.
+    program().close();
+    EXPECT_TRUE(program().ended());
+}
+
+// Save starts in the current document's folder with its name; a name typed
+// alone lands there. Another file that is there is replaced only after Yes.
+TEST_F(Documents, SaveProposesTheCurrentDocumentAndAsksBeforeReplacingAnother) {
+    const std::string sub = file("letters");
+    CreateDirectoryA(sub.c_str(), nullptr);
+    writeFile(sub + "\\a.txt", "a");
+    writeFile(sub + "\\b.txt", "b");
+    useDialog(L"Open", OpenCaption, sub + "\\a.txt");
+    program().type(L"typed ");
+
+    program().choose(L"File", L"Save");
+    HWND dialog = program().waitForWindow(SaveCaption);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(windowText(GetDlgItem(dialog, cmb13)), L"a.txt");
+    enterFileName(dialog, L"b.txt");
+    answer(program(), L"Zastapic plik b.txt?/ Replace b.txt?", win32::NoButtonId);
+    dialog = program().waitForWindow(SaveCaption);
+    ASSERT_TRUE(dialog) << "No shows the dialog again";
+    EXPECT_EQ(windowText(GetDlgItem(dialog, cmb13)), L"b.txt");
+    clickButton(dialog, IDCANCEL);
+    EXPECT_TRUE(eventually([&] { return !program().shows(SaveCaption); }));
+    EXPECT_TRUE(holds(sub + "\\b.txt", "b"));
+
+    program().choose(L"File", L"Save");
+    dialog = program().waitForWindow(SaveCaption);
+    ASSERT_TRUE(dialog);
+    enterFileName(dialog, L"a.txt");
+    EXPECT_TRUE(eventually([&] { return holds(sub + "\\a.txt", "typed a"); })) << "the current document, unasked";
+    EXPECT_FALSE(program().shows(L"Confirm"));
+}
+
+// 4,000,000 bytes with LF line breaks are 6,000,000 as the editor and Save
+// count them.
+TEST_F(Documents, AFileOverTheCapacityWithItsLineBreaksAsCrLfIsRefused) {
+    std::string lineFeeds;
+    for (int i = 0; i < 2'000'000; ++i) {
+        lineFeeds += "a\n";
+    }
+    writeFile(file("lf.txt"), lineFeeds);
+    useDialog(L"Open", OpenCaption, file("lf.txt"));
+    HWND box = program().waitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageText(box), L"Text exceeds memo capacity.");
+    clickButton(box, IDOK);
+    EXPECT_EQ(program().editorText(), L"");
+}
+
+TEST_F(Documents, Utf8FileOpensAsItsCharactersAndGoesBackAsItWas) {
+    const std::string utf8 = "ZA\xC5\xBB\xC3\x93\xC5\x81\xC4\x86\ng\xC4\x99\xC5\x9Bl\xC4\x85 \xE2\x80\x9E" "cytat\xE2\x80\x9D\n";
+    writeFile(file("utf8.txt"), utf8);
+    useDialog(L"Open", OpenCaption, file("utf8.txt"));
+    EXPECT_TRUE(eventually(
+        [&] { return program().editorText() == L"ZA\u017B\u00D3\u0141\u0106\r\ng\u0119\u015Bl\u0105 \u201Ecytat\u201D\r\n"; }));
+    // Typed where the cursor stands after Open, at the start.
+    program().type(L"\u017C");
+    useDialog(L"Save", SaveCaption, file("utf8.txt"));
+    EXPECT_TRUE(eventually([&] { return holds(file("utf8.txt"), "\xC5\xBC" + utf8); }));
+}
+
+TEST_F(Documents, Utf8TextThatWindows1250LacksIsRefusedNamingTheCharacter) {
+    writeFile(file("arrow.txt"), "\xC5\xBC\xC3\xB3\xC5\x82w\n\xE2\x86\x92");
+    program().type(L"mine");
+    program().choose(L"File", L"Open");
+    answer(program(), SaveChanges, win32::NoButtonId);
+    HWND dialog = program().waitForWindow(OpenCaption);
+    ASSERT_TRUE(dialog);
+    enterFileName(dialog, wide(file("arrow.txt")));
+    HWND box = program().waitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageText(box), L"Cannot open file " + wide(file("arrow.txt")) +
+                                    L".\nWiersz 2: znak \"\u2192\" (U+2192) spoza Windows-1250/ Line 2: \"\u2192\" "
+                                    L"(U+2192) is not in Windows-1250");
+    clickButton(box, IDOK);
+    EXPECT_EQ(program().editorText(), L"mine");
 }
 
 const LayoutSettings Narrow{20, 30, 0, 0, 7};
@@ -131,12 +230,25 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
 }
 
-// The shared table's edge cases through the real program's Open dialog,
-// pitch commands and Print, against the Linux program's streams of the
-// same documents, where its suite has left them.
+// The shared documents through the real program's Open dialog, pitch
+// commands and Print, each page question answered Yes: the bytes on lpt1
+// must be the Linux program's, which its suite left in the shared folder.
 class SharedDocuments : public Documents {
 protected:
     SharedDocuments() : Documents(LayoutSettings{80, 136, 60, 60, 7}) {}
+
+    // Every page ends in a form feed and the question whether to go on.
+    void answerPages(const std::string& expected) {
+        for (const char c : expected) {
+            if (c != '\f') {
+                continue;
+            }
+            HWND question = program().waitForWindow(L"Confirm");
+            ASSERT_TRUE(question) << "no page question";
+            clickButton(question, win32::YesButtonId);
+            ASSERT_TRUE(eventually([&] { return !IsWindowVisible(question); }));
+        }
+    }
 };
 
 TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
@@ -146,17 +258,16 @@ TEST_F(SharedDocuments, PrintAsTheLinuxProgramPrintsThem) {
         GTEST_SKIP() << "no Linux print streams: run scripts/test first";
     }
     for (const SharedDocument& document : sharedDocuments()) {
-        if (document.name.starts_with("generated-") || document.name.starts_with("benchmark-")) {
-            continue;
-        }
         writeFile(file("shared.txt"), document.bytes);
         useDialog(L"Open", OpenCaption, file("shared.txt"));
         for (const bool condensed : {false, true}) {
             program().choose(L"Characters", condensed ? L"condensed" : L"normal");
-            EXPECT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
-            const std::string expected = readFile((linux / printStreamName(document.name, condensed)).string());
+            ASSERT_TRUE(eventually([&] { return printed() == (condensed ? "\x0F" : "\x12"); }));
+            const std::string name = printStreamName(document.name, condensed);
+            const std::string expected = readFile((linux / name).string());
             program().choose(L"File", L"Print");
-            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << document.name << " " << printed();
+            answerPages(expected);
+            EXPECT_TRUE(eventually([&] { return printed() == expected; })) << name;
         }
     }
 }

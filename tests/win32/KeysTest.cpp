@@ -22,25 +22,6 @@ protected:
     ProgramFolder folder_{Layout};
 };
 
-// A key pressed and released on the real keyboard, with Ctrl held or not.
-void press(WORD key, bool control) {
-    std::array<INPUT, 4> input{};
-    for (INPUT& event : input) {
-        event.type = INPUT_KEYBOARD;
-    }
-    input[0].ki.wVk = VK_CONTROL;
-    input[1].ki.wVk = key;
-    input[2].ki.wVk = key;
-    input[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    input[3].ki.wVk = VK_CONTROL;
-    input[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    if (control) {
-        SendInput(4, input.data(), sizeof(INPUT));
-    } else {
-        SendInput(2, input.data() + 1, sizeof(INPUT));
-    }
-}
-
 void putOnClipboard(const std::wstring& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
@@ -64,9 +45,9 @@ TEST_F(Keys, CtrlAAndCtrlBDoNothing) {
     SendMessageW(program().editor(), EM_SETSEL, 2, 2);
     SetForegroundWindow(program().mainWindow());
     ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == program().mainWindow(); }));
-    press('A', true);
-    press('B', true);
-    press('X', false);
+    pressKey('A', true);
+    pressKey('B', true);
+    pressKey('X', false);
     EXPECT_TRUE(eventually([&] { return program().editorText() == L"abxc def"; })) << program().editorText().size();
     EXPECT_FALSE(program().shows(L"------TEST--------"));
     EXPECT_EQ(printed(), "");

@@ -137,5 +137,28 @@ TEST(Executable, CarriesTheIconAndItsVersion) {
     EXPECT_EQ(std::wstring(product), L"Morvanta_PL (A)");
 }
 
+// Notepad saves UTF-8 with a byte-order mark, and "Unicode" as UTF-16.
+TEST(Startup, SettingsWithAUtf8MarkAreRead) {
+    ProgramFolder folder("\xEF\xBB\xBF" + settingsText(Layout));
+    ASSERT_TRUE(folder.program().mainWindow());
+    // The mark kept as part of the first key would leave col_nr unset: 7.
+    EXPECT_EQ(widthOf(folder.program().editor()), 567);
+}
+
+TEST(Startup, Utf16SettingsSayHowToSaveThemAndTheProgramEnds) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : settingsText(Layout)) {
+        utf16 += std::string{c, '\0'};
+    }
+    ProgramFolder folder(utf16);
+    HWND box = folder.program().waitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageText(box), L"Can not load morvanta.ini!\nmorvanta.ini jest w UTF-16: zapisz go jako "
+                                L"ANSI/Windows-1250 lub UTF-8/ morvanta.ini is UTF-16 text: it must be saved as "
+                                L"ANSI/Windows-1250 or UTF-8 text.");
+    clickButton(box, IDOK);
+    EXPECT_TRUE(folder.program().ended());
+}
+
 }  // namespace
 }  // namespace morvanta::test

@@ -34,10 +34,13 @@ CloseAnswer askSaveChanges(HWND owner);
 std::wstring runInputBox(HWND owner, const std::wstring& caption, const std::wstring& prompt,
                          const std::wstring& initialText);
 
-// GetOpenFileNameW / GetSaveFileNameW starting at `startName`, no filter, no default extension, read-only box
-// hidden, no overwrite prompt, OFN_NOCHANGEDIR; nullopt on Cancel.
-std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& startName);
-std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& startName);
+// `text`, caption "Confirm", question icon, "&Yes" (default) and "&No"; Escape and the title-bar close = No.
+bool askYesNo(HWND owner, const std::wstring& text);
+
+// GetOpenFileNameW / GetSaveFileNameW starting in `folder`, Save with `name` proposed, no filter, no default
+// extension, read-only box hidden, no overwrite prompt, OFN_NOCHANGEDIR; nullopt on Cancel.
+std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& folder);
+std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& folder, const std::wstring& name);
 
 // The printer chooser, caption "Printer": a list of `choices`, the current one selected and marked "(current)",
 // then "File...", which asks for the file with the save dialog; OK, Enter or a double click choose, a file

@@ -20,7 +20,8 @@ constexpr DWORD CommonFlags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY
 
 using FileDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
-std::optional<std::wstring> chooseFile(FileDialog run, HWND owner, const std::wstring& startName, DWORD flags) {
+std::optional<std::wstring> chooseFile(FileDialog run, HWND owner, const std::wstring& folder,
+                                       const std::wstring& startName, DWORD flags) {
     std::vector<wchar_t> name(NameCapacity, L'\0');
     if (startName.size() < NameCapacity) {
         startName.copy(name.data(), startName.size());
@@ -28,6 +29,7 @@ std::optional<std::wstring> chooseFile(FileDialog run, HWND owner, const std::ws
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = NameCapacity;
     dialog.Flags = CommonFlags | flags;
@@ -43,12 +45,12 @@ std::optional<std::wstring> chooseFile(FileDialog run, HWND owner, const std::ws
 
 }  // namespace
 
-std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& startName) {
-    return chooseFile(GetOpenFileNameW, owner, startName, OFN_FILEMUSTEXIST);
+std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& folder) {
+    return chooseFile(GetOpenFileNameW, owner, folder, std::wstring(), OFN_FILEMUSTEXIST);
 }
 
-std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& startName) {
-    return chooseFile(GetSaveFileNameW, owner, startName, 0);
+std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& folder, const std::wstring& name) {
+    return chooseFile(GetSaveFileNameW, owner, folder, name, 0);
 }
 
 }  // namespace morvanta::win32

@@ -30,14 +30,7 @@ PageAnswer askNextPage(HWND owner) {
     }
 }
 
-bool askPrintAnyway(HWND owner, const std::wstring& text) {
-    const Question question{wideText(QuestionCaption),
-                            text,
-                            {{YesButtonId, wideText(YesCaption)}, {NoButtonId, wideText(NoCaption)}},
-                            NoButtonId,
-                            NoButtonId};
-    return ask(owner, question) == YesButtonId;
-}
+bool askPrintAnyway(HWND owner, const std::wstring& text) { return askYesNo(owner, text); }
 
 CloseAnswer askSaveChanges(HWND owner) {
     const Question question{wideText(QuestionCaption),
@@ -55,6 +48,15 @@ CloseAnswer askSaveChanges(HWND owner) {
     default:
         return CloseAnswer::cancel;
     }
+}
+
+bool askYesNo(HWND owner, const std::wstring& text) {
+    const Question question{wideText(QuestionCaption),
+                            text,
+                            {{YesButtonId, wideText(YesCaption)}, {NoButtonId, wideText(NoCaption)}},
+                            NoButtonId,
+                            NoButtonId};
+    return ask(owner, question) == YesButtonId;
 }
 
 }  // namespace morvanta::win32

@@ -58,6 +58,8 @@ ChildProcess::~ChildProcess() {
     }
 }
 
+void ChildProcess::signal(int signal) { ::kill(pid_, signal); }
+
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
     const auto giveUp = std::chrono::steady_clock::now() + timeout;
     while (!status_) {

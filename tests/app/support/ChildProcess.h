@@ -20,6 +20,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    // Sends the program `signal`, as the system would.
+    void signal(int signal);
+
     // The exit status once the program has ended, or nothing after `timeout`.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
 

@@ -35,13 +35,21 @@ DialogHooks ScriptedDialogs::hooks() {
         inputBoxes.push_back({caption, prompt, initialText});
         return inputText.value_or(initialText);
     };
-    hooks.openDialog = [this](QWidget*, const QString& startName) {
-        openStartNames.push_back(startName);
+    hooks.openDialog = [this](QWidget*, const QString& folder) {
+        openStartFolders.push_back(folder);
         return openName;
     };
-    hooks.saveDialog = [this](QWidget*, const QString& startName) {
-        saveStartNames.push_back(startName);
-        return saveName;
+    hooks.saveDialog = [this](QWidget*, const QString& folder, const QString& name) {
+        saveStarts.push_back({folder, name});
+        return nextAnswer(saveNames, saveName);
+    };
+    hooks.replaceQuestion = [this](QWidget*, const QString& text) {
+        replaceQuestions.push_back(text);
+        return nextAnswer(replaceAnswers, true);
+    };
+    hooks.recoveryQuestion = [this](QWidget*) {
+        ++recoveryQuestions;
+        return recoveryAnswer;
     };
     return hooks;
 }

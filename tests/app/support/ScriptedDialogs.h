@@ -35,10 +35,20 @@ struct ScriptedDialogs {
     std::vector<QStringList> inputBoxes;  // caption, prompt, initial text
 
     // The names the file dialogs return; an empty one stands for Cancel.
+    // The Save dialog takes its names from saveNames in turn while there
+    // are any.
     QString openName;
     QString saveName;
-    std::vector<QString> openStartNames;
-    std::vector<QString> saveStartNames;
+    std::deque<QString> saveNames;
+    std::vector<QString> openStartFolders;
+    std::vector<QStringList> saveStarts;  // folder, name
+
+    // Answered in turn; once they run out, Yes.
+    std::deque<bool> replaceAnswers;
+    std::vector<QString> replaceQuestions;
+
+    bool recoveryAnswer = true;
+    int recoveryQuestions = 0;
 
     DialogHooks hooks();
 };

@@ -71,14 +71,15 @@ void expectSamePath(const std::optional<std::wstring>& chosen, const fs::path& e
 
 struct Chooser {
     const wchar_t* caption;
-    std::optional<std::wstring> (*choose)(HWND, const std::wstring&);
+    // Open takes no name: it starts in the folder alone.
+    std::optional<std::wstring> (*choose)(HWND, const std::wstring& folder, const std::wstring& name);
 };
 
-void PrintTo(const Chooser& chooser, std::ostream* out) {
-    *out << (chooser.choose == chooseFileToOpen ? "open" : "save");
-}
+void PrintTo(const Chooser& chooser, std::ostream* out) { *out << (chooser.caption[0] == L'O' ? "open" : "save"); }
 
-const Chooser OpenChooser{L"Open", chooseFileToOpen};
+const Chooser OpenChooser{L"Open", [](HWND owner, const std::wstring& folder, const std::wstring&) {
+                              return chooseFileToOpen(owner, folder);
+                          }};
 const Chooser SaveChooser{L"Save As", chooseFileToSave};
 
 // Each test works in a folder of its own, made the current one, with a
@@ -97,18 +98,26 @@ protected:
 
 class FileDialog : public InAFolder, public testing::WithParamInterface<Chooser> {
 protected:
-    std::optional<std::wstring> choose(const std::wstring& startName, const test::DialogDriver::Action& act) {
-        return whileDriving(GetParam().caption, act, [&] { return GetParam().choose(nullptr, startName); });
+    std::optional<std::wstring> choose(const std::wstring& startName, const test::DialogDriver::Action& act,
+                                       const std::wstring& folder = L"") {
+        return whileDriving(GetParam().caption, act, [&] { return GetParam().choose(nullptr, folder, startName); });
     }
 };
 
-TEST_P(FileDialog, StartsAtTheGivenNameAndReturnsTheChosenOne) {
+// A name typed without a folder is taken in the folder the dialog started
+// in, not in the program's current one.
+TEST_P(FileDialog, StartsInTheGivenFolderAndReturnsTheChosenFile) {
     std::wstring shown;
-    const auto chosen = choose(L"doc.txt", [&](HWND d) {
-        shown = fieldText(d);
-        enterName(d, (dir_.path() / "sub" / "other.txt").wstring());
-    });
-    EXPECT_EQ(shown, L"doc.txt");
+    const auto chosen = choose(
+        L"other.txt",
+        [&](HWND d) {
+            shown = fieldText(d);
+            enterName(d, L"other.txt");
+        },
+        (dir_.path() / "sub").wstring());
+    if (GetParam().caption[0] == L'S') {
+        EXPECT_EQ(shown, L"other.txt") << "Save proposes the name";
+    }
     expectSamePath(chosen, dir_.path() / "sub" / "other.txt");
 }
 
@@ -170,10 +179,10 @@ using SaveDialog = InAFolder;
 // there is replaced without a question (the program never asks).
 TEST_F(SaveDialog, TakesTheNameAsTypedWithoutAddingOrAsking) {
     expectSamePath(whileDriving(L"Save As", [](HWND d) { enterName(d, L"notes"); },
-                                [] { return chooseFileToSave(nullptr, L""); }),
+                                [] { return chooseFileToSave(nullptr, L"", L""); }),
                    dir_.path() / "notes");
     expectSamePath(whileDriving(L"Save As", [](HWND d) { enterName(d, L"doc.txt"); },
-                                [] { return chooseFileToSave(nullptr, L""); }),
+                                [] { return chooseFileToSave(nullptr, L"", L""); }),
                    dir_.path() / "doc.txt");
 }
 

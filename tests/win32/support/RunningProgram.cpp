@@ -7,6 +7,7 @@
 
 #include <dlgs.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -211,6 +212,24 @@ void clickButton(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_
 void enterFileName(HWND dialog, const std::wstring& name) {
     sendTo(GetDlgItem(dialog, FileNameFieldId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     clickButton(dialog, IDOK);
+}
+
+void pressKey(WORD key, bool control) {
+    std::array<INPUT, 4> input{};
+    for (INPUT& event : input) {
+        event.type = INPUT_KEYBOARD;
+    }
+    input[0].ki.wVk = VK_CONTROL;
+    input[1].ki.wVk = key;
+    input[2].ki.wVk = key;
+    input[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    input[3].ki.wVk = VK_CONTROL;
+    input[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (control) {
+        SendInput(4, input.data(), sizeof(INPUT));
+    } else {
+        SendInput(2, input.data() + 1, sizeof(INPUT));
+    }
 }
 
 std::string lpt1Sink() {

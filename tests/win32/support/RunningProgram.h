@@ -78,6 +78,10 @@ void clickButton(HWND dialog, int id);
 // button clicked.
 void enterFileName(HWND dialog, const std::wstring& name);
 
+// A key pressed and released on the real keyboard, with Ctrl held or not;
+// it reaches the foreground window.
+void pressKey(WORD key, bool control);
+
 // The Windows name of the file that the prefix's lpt1 leads to.
 std::string lpt1Sink();
 

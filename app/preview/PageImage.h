@@ -1,0 +1,12 @@
+#pragma once
+
+#include "paper/PagePicture.h"
+
+#include <QImage>
+
+namespace morvanta {
+
+// The virtual printer's picture of a page as an image, pixel for pixel.
+QImage pageImage(const paper::Picture& picture);
+
+}  // namespace morvanta

@@ -1,0 +1,305 @@
+#include "app/preview/PreviewWindow.h"
+
+#include "app/preview/PageView.h"
+#include "paper/PrintedPages.h"
+#include "ui/ProgramTexts.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace morvanta {
+namespace {
+
+// How long the editor is left alone before the preview reads it again.
+constexpr int EditorPauseMs = 150;
+constexpr double ZoomStep = 1.25;
+constexpr double SmallestScale = 0.05;
+constexpr double LargestScale = 8.0;
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+    auto* made = new QPushButton(QString::fromLatin1(caption), parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAutoDefault(false);
+    return made;
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(std::function<PrintPreview()> source, std::function<void()> print, QWidget* parent)
+    : QDialog(parent), source_(std::move(source)), print_(std::move(print)) {
+    setObjectName(QStringLiteral("Preview1"));
+    setWindowTitle(QString::fromLatin1(PreviewCaption));
+    setModal(false);
+    resize(900, 700);
+    buildWindow();
+    editorPause_.setSingleShot(true);
+    editorPause_.setInterval(EditorPauseMs);
+    connect(&editorPause_, &QTimer::timeout, this, &PreviewWindow::refresh);
+    connect(&paper_, &PreviewPaper::pageDrawn, this, &PreviewWindow::pageDrawn);
+    connect(&paper_, &PreviewPaper::paperRead, this, &PreviewWindow::paperRead);
+}
+
+void PreviewWindow::buildWindow() {
+    previous_ = button("PreviousPage", PreviousPageCaption, this);
+    next_ = button("NextPage", NextPageCaption, this);
+    position_ = new QLabel(this);
+    position_->setObjectName(QStringLiteral("PagePosition"));
+    auto* width = button("FitWidth", FitWidthCaption, this);
+    auto* page = button("FitPage", FitPageCaption, this);
+    auto* actual = button("ActualSize", ActualSizeCaption, this);
+    auto* print = button("PreviewPrint", PreviewPrintCaption, this);
+    auto* close = button("PreviewClose", PreviewCloseCaption, this);
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(width, &QPushButton::clicked, this, &PreviewWindow::fitWidth);
+    connect(page, &QPushButton::clicked, this, &PreviewWindow::fitPage);
+    connect(actual, &QPushButton::clicked, this, &PreviewWindow::actualSize);
+    connect(print, &QPushButton::clicked, this, [this] { print_(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{previous_, position_, next_}) {
+        bar->addWidget(widget);
+    }
+    bar->addStretch();
+    for (QWidget* widget : std::initializer_list<QWidget*>{width, page, actual, print, close}) {
+        bar->addWidget(widget);
+    }
+
+    view_ = new PageView;
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("PageScroll"));
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->viewport()->installEventFilter(this);
+    reports_ = new QListWidget;
+    reports_->setObjectName(QStringLiteral("PaperReports"));
+    connect(reports_, &QListWidget::currentRowChanged, this, &PreviewWindow::reportChosen);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(scroll_);
+    splitter->addWidget(reports_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({650, 250});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(splitter, 1);
+
+    auto shortcut = [this](const QKeySequence& keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(page_ + 1); });
+    shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(page_ - 1); });
+    shortcut(QKeySequence::ZoomIn, &PreviewWindow::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &PreviewWindow::zoomIn);
+    shortcut(QKeySequence::ZoomOut, &PreviewWindow::zoomOut);
+    showPosition();
+}
+
+void PreviewWindow::showPreview() {
+    show();
+    raise();
+    activateWindow();
+    refresh();
+}
+
+void PreviewWindow::editorChanged() {
+    if (isVisible()) {
+        editorPause_.start();
+    }
+}
+
+void PreviewWindow::refresh() {
+    editorPause_.stop();
+    if (!isVisible()) {
+        return;
+    }
+    paper_.setPrint(source_(), page_);
+    reports_->clear();
+    showPosition();
+}
+
+void PreviewWindow::showPage(int page) {
+    const int count = paper_.pageCount();
+    if (page < 1 || (paper_.read() && page > count)) {
+        return;
+    }
+    page_ = page;
+    paper_.drawPage(page_);
+    showPosition();
+}
+
+void PreviewWindow::pageDrawn(int page, const QImage& image) {
+    if (page != page_) {
+        return;
+    }
+    shownPage_ = page;
+    view_->show(image, marksOn(page));
+    applyZoom();
+    reportChosen(reports_->currentRow());
+    emit shown();
+}
+
+void PreviewWindow::paperRead() {
+    const int count = paper_.pageCount();
+    if (count == 0) {
+        page_ = 1;
+        shownPage_ = 0;
+        view_->show(QImage(), {});
+    } else if (page_ > count) {
+        page_ = count;
+        paper_.drawPage(page_);
+    } else if (shownPage_ == page_) {
+        // The page was drawn before its reports were known.
+        view_->show(view_->image(), marksOn(page_));
+    }
+    listReports();
+    showPosition();
+    emit shown();
+}
+
+void PreviewWindow::listReports() {
+    const QSignalBlocker quiet(reports_);
+    reports_->clear();
+    for (const paper::Diagnostic& report : paper_.reports()) {
+        reports_->addItem(QString::fromStdString(paper::describe(report)));
+    }
+    if (paper_.reports().empty()) {
+        auto* none = new QListWidgetItem(QString::fromLatin1(PreviewNoReports), reports_);
+        none->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void PreviewWindow::reportChosen(int row) {
+    const auto& reports = paper_.reports();
+    if (row < 0 || row >= static_cast<int>(reports.size())) {
+        view_->choose(-1);
+        return;
+    }
+    const paper::Diagnostic& report = reports[static_cast<std::size_t>(row)];
+    if (report.page != page_) {
+        showPage(report.page);
+        return;
+    }
+    // The mark's place among those of its page.
+    int mark = 0;
+    for (int i = 0; i < row; ++i) {
+        const paper::Diagnostic& before = reports[static_cast<std::size_t>(i)];
+        mark += before.page == page_ && paper::reportArea(before, {}, paper_.condensed()).has_value();
+    }
+    const bool marked = paper::reportArea(report, {}, paper_.condensed()).has_value();
+    view_->choose(marked ? mark : -1);
+    if (marked) {
+        const auto area = *paper::reportArea(report, {}, paper_.condensed());
+        scroll_->ensureVisible(static_cast<int>(area.x * scale_), static_cast<int>(area.y * scale_), 50, 50);
+    }
+}
+
+std::vector<QRect> PreviewWindow::marksOn(int page) const {
+    std::vector<QRect> marks;
+    for (const paper::Diagnostic& report : paper_.reports()) {
+        if (report.page != page) {
+            continue;
+        }
+        if (const auto area = paper::reportArea(report, {}, paper_.condensed())) {
+            marks.emplace_back(area->x, area->y, area->width, area->height);
+        }
+    }
+    return marks;
+}
+
+void PreviewWindow::showPosition() {
+    const int count = paper_.pageCount();
+    if (paper_.read() && count == 0) {
+        position_->setText(QString::fromLatin1(PreviewNoPages));
+    } else {
+        position_->setText(QString::fromStdString(previewPageText(page_, count)));
+    }
+    previous_->setEnabled(page_ > 1);
+    next_->setEnabled(!paper_.read() || page_ < count);
+}
+
+const QImage& PreviewWindow::pageImage() const { return view_->image(); }
+
+QStringList PreviewWindow::reportTexts() const {
+    QStringList texts;
+    for (const paper::Diagnostic& report : paper_.reports()) {
+        texts << QString::fromStdString(paper::describe(report));
+    }
+    return texts;
+}
+
+double PreviewWindow::scale() const { return scale_; }
+
+void PreviewWindow::zoomIn() { zoomBy(ZoomStep); }
+
+void PreviewWindow::zoomOut() { zoomBy(1 / ZoomStep); }
+
+void PreviewWindow::zoomBy(double factor) {
+    fit_ = Fit::none;
+    scale_ = std::clamp(scale_ * factor, SmallestScale, LargestScale);
+    applyZoom();
+}
+
+void PreviewWindow::fitWidth() {
+    fit_ = Fit::width;
+    applyZoom();
+}
+
+void PreviewWindow::fitPage() {
+    fit_ = Fit::page;
+    applyZoom();
+}
+
+void PreviewWindow::actualSize() {
+    fit_ = Fit::none;
+    scale_ = 1.0;
+    applyZoom();
+}
+
+void PreviewWindow::applyZoom() {
+    const QImage& image = view_->image();
+    if (!image.isNull() && fit_ != Fit::none) {
+        const QSize room = scroll_->maximumViewportSize();
+        const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
+        const double across = static_cast<double>(room.width() - barWidth) / image.width();
+        scale_ = fit_ == Fit::width ? across
+                                    : std::min(static_cast<double>(room.width()) / image.width(),
+                                               static_cast<double>(room.height()) / image.height());
+        scale_ = std::clamp(scale_, SmallestScale, LargestScale);
+    }
+    view_->setScale(scale_);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport()) {
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                if (wheel->angleDelta().y() != 0) {
+                    zoomBy(wheel->angleDelta().y() > 0 ? ZoomStep : 1 / ZoomStep);
+                }
+                return true;
+            }
+        } else if (event->type() == QEvent::Resize && fit_ != Fit::none) {
+            applyZoom();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace morvanta
