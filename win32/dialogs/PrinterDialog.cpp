@@ -60,10 +60,10 @@ void start(HWND dialog, PrinterDialog& chooser) {
 }
 
 // The save dialog starts at the file printed into now, if it is one.
-std::wstring startName(const std::vector<PrinterChoice>& choices) {
+std::filesystem::path startName(const std::vector<PrinterChoice>& choices) {
     for (const PrinterChoice& choice : choices) {
         if (choice.current && parseRouteName(choice.route).kind == RouteKind::path) {
-            return wideText(choice.route);
+            return std::filesystem::path(wideText(choice.route));
         }
     }
     return {};
@@ -80,7 +80,9 @@ bool choose(HWND dialog, PrinterDialog& chooser) {
         chooser.route = chooser.choices[index].route;
         return true;
     }
-    std::optional<std::wstring> file = chooseFileToSave(dialog, startName(chooser.choices));
+    const std::filesystem::path start = startName(chooser.choices);
+    std::optional<std::wstring> file =
+        chooseFileToSave(dialog, start.parent_path().wstring(), start.filename().wstring());
     if (file) {
         chooser.route = routeForFile(std::filesystem::path(*file));
     }
