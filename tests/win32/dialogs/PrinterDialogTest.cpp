@@ -105,19 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"close_box", [](HWND d) { test::closeByTitleBar(d); }, std::nullopt}),
     [](const testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
 
-// The save dialog that `dialog` opens, waited for a while.
-HWND ownedWindow(HWND dialog) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        for (HWND window : test::shownWindows(GetWindowThreadProcessId(dialog, nullptr))) {
-            if (GetWindow(window, GW_OWNER) == dialog) {
-                return window;
-            }
-        }
-        Sleep(20);
-    }
-    return nullptr;
-}
-
 void enterName(HWND files, const std::wstring& name) {
     SendMessageW(GetDlgItem(files, cmb13), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     SendMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(files, IDOK)));
@@ -140,7 +127,7 @@ TEST(PrinterDialog, FileAsksForTheFileToPrintInto) {
     const auto chosen = chooseWith(choices, [&](HWND d) {
         select(d, 2);
         PostMessageW(d, WM_COMMAND, MAKEWPARAM(PrinterOkId, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDOK)));
-        HWND files = ownedWindow(d);
+        HWND files = test::ownedWindow(d);
         ASSERT_NE(files, nullptr);
         startedAt = test::windowText(GetDlgItem(files, cmb13));
         SendMessageW(files, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
@@ -149,7 +136,7 @@ TEST(PrinterDialog, FileAsksForTheFileToPrintInto) {
             Sleep(20);
         }
         PostMessageW(d, WM_COMMAND, MAKEWPARAM(PrinterOkId, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDOK)));
-        files = ownedWindow(d);
+        files = test::ownedWindow(d);
         ASSERT_NE(files, nullptr);
         enterName(files, (dir.path() / "wydruk.prn").wstring());
     });
