@@ -22,6 +22,12 @@ inline constexpr char RetryCaption[] = "&Retry";
 inline constexpr char PrintingText[] = "Drukowanie... / Printing...";
 inline constexpr char StalledText[] = "Drukarka nie odpowiada/ Printer not responding";
 
+// The printer chooser: its caption, its last entry, which asks for a file
+// to print into, and the mark after the entry in use.
+inline constexpr char PrinterCaption[] = "Printer";
+inline constexpr char PrinterFileEntry[] = "File...";
+inline constexpr char CurrentPrinterMark[] = "  (current)";
+
 // The print preview.
 inline constexpr char PreviewEntry[] = "Preview";
 inline constexpr char PreviewCaption[] = "Podglad wydruku/ Print preview";

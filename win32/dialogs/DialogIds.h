@@ -20,9 +20,13 @@ inline constexpr int InputFieldId = 111;
 inline constexpr int InputOkId = IDOK;
 inline constexpr int InputCancelId = IDCANCEL;
 
+inline constexpr int PrinterListId = 120;
+inline constexpr int PrinterOkId = IDOK;
+inline constexpr int PrinterCancelId = IDCANCEL;
+
 // The controls of the printer command's progress window.
-inline constexpr int ProgressTextId = 120;
-inline constexpr int ProgressLineId = 121;
+inline constexpr int ProgressTextId = 130;
+inline constexpr int ProgressLineId = 131;
 inline constexpr int ProgressCancelId = IDCANCEL;
 inline constexpr int RetryButtonId = IDRETRY;
 
