@@ -3,6 +3,7 @@
 #include "app/PrinterDialog.h"
 #include "app/support/ModalDialog.h"
 #include "app/support/WindowTest.h"
+#include "support/PageByPage.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -146,6 +148,37 @@ TEST_F(PrinterCommandTest, AFileChosenFromTheMenuTakesThePrintAtOnce) {
     EXPECT_EQ(readFile(chosen), "cma\r`  \r\n");
     EXPECT_EQ(printed(), "");
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The list shows the scheduler's queues by name; the one chosen there is
+// written and the next print reaches its printer.
+TEST_F(PrinterCommandTest, AQueueChosenInTheListTakesThePrint) {
+    if (!std::getenv("MORVANTA_QUEUE")) {
+        GTEST_SKIP() << "runs under with-cupsd";
+    }
+    CupsdQueues cups;
+    makeWindow();
+    QStringList shown;
+    whenModalShown([&](QWidget* dialog) {
+        QListWidget& list = listOf(dialog);
+        for (int row = 0; row < list.count(); ++row) {
+            shown.append(list.item(row)->text());
+        }
+        const auto queues = list.findItems(QString::fromStdString(cups.queue), Qt::MatchExactly);
+        ASSERT_EQ(queues.size(), 1);
+        list.setCurrentItem(queues[0]);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    choose("Printer1");
+    EXPECT_TRUE(shown.contains(QString::fromStdString(cups.stoppedQueue))) << shown.join(", ").toStdString();
+    EXPECT_EQ(shown.last(), "File...");
+    EXPECT_EQ(readFile("morvanta.ini"), std::string(StandardLayout) + "lpt1=printer:" + cups.queue + "\n");
+    type(QString::fromUtf8("łąka"));
+    choose("Print1");
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(cups.printer.waitUntil([](const std::string& got) { return got == "laka\r/,  \r\n"; }))
+        << cups.printer.received();
+    EXPECT_EQ(printed(), "");
 }
 
 }  // namespace
