@@ -19,7 +19,12 @@ struct Menu {
 };
 
 const std::array<Menu, 4> Menus = {{
-    {L"File", true, {{Open1Command, L"Open", true}, {Save1Command, L"Save", true}, {Print1Command, L"Print", true}}},
+    {L"File",
+     true,
+     {{Open1Command, L"Open", true},
+      {Save1Command, L"Save", true},
+      {Print1Command, L"Print", true},
+      {Preview1Command, L"Preview", true}}},
     {L"Characters",
      true,
      {{normal1Command, L"normal", true}, {condensed1Command, L"condensed", true}, {polish1Command, L"polskie", false}}},

@@ -15,6 +15,7 @@ enum MenuCommand : UINT {
     N11Command,
     N21Command,
     About1Command,
+    Preview1Command,
 };
 
 // Keys without a menu entry: the editor's zoom.
@@ -24,7 +25,8 @@ enum ZoomCommand : UINT {
     ZoomResetCommand,
 };
 
-// The menu bar with the entries that are shown: "File" (Open, Save, Print),
+// The menu bar with the entries that are shown: "File" (Open, Save, Print,
+// Preview),
 // "Characters" (normal, condensed) and "Help" (About). The download test
 // under "Characters" and the whole "TEST" menu are hidden, so they are not
 // in it at all.

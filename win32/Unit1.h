@@ -12,6 +12,7 @@
 
 namespace morvanta::win32 {
 
+class PreviewWindow;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
@@ -32,6 +33,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Preview1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<Memo> Memo1;
     Program program_;
     TForm2* about_ = nullptr;
+    std::unique_ptr<PreviewWindow> preview_;
 };
 
 }  // namespace morvanta::win32
