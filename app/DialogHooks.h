@@ -7,6 +7,7 @@
 #include "app/PageQuestion.h"
 #include "app/PlainMessageBox.h"
 #include "app/PrintQuestion.h"
+#include "app/PrinterDialog.h"
 #include "app/YesNoQuestion.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ struct DialogHooks {
     std::function<QString(QWidget*, const QString& folder, const QString& name)> saveDialog = chooseFileToSave;
     std::function<bool(QWidget*, const QString& text)> replaceQuestion = askToReplace;
     std::function<bool(QWidget*)> recoveryQuestion = askToRecover;
+    std::function<std::optional<std::string>(QWidget*, const std::vector<PrinterChoice>& choices)> printerDialog =
+        choosePrinterRoute;
 };
 
 }  // namespace morvanta

@@ -68,6 +68,10 @@ void FormShell::setDocumentBytes(std::string_view bytes) { memo_.setLines(editor
 
 void FormShell::wrapAtColumns(std::int32_t columns) { memo_.wrapAtColumns(columns); }
 
+std::optional<std::string> FormShell::choosePrinter(const std::vector<PrinterChoice>& choices) {
+    return dialogs_.printerDialog(&window_, choices);
+}
+
 // The desktop's documents folder is XDG's (user-dirs.dirs), read afresh
 // each time, as the user may have moved it.
 UserFolders FormShell::userFolders() const {

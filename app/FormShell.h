@@ -38,6 +38,7 @@ public:
     CloseAnswer askToSaveChanges() override;
     bool askToReplace(const std::u16string& question) override;
     bool askToRecover() override;
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;
 

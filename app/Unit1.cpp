@@ -59,6 +59,7 @@ void TForm1::createMenu() {
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Print1 = addEntry(File1, "Print1", "Print", &TForm1::Print1Click);
     Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Printer1 = addEntry(File1, "Printer1", "Printer...", &TForm1::Printer1Click);
     Preview1 = addEntry(File1, "Preview1", PreviewEntry, &TForm1::Preview1Click);
     Characters1 = addMenu("Characters1", "Characters");
     normal1 = addEntry(Characters1, "normal1", "normal", &TForm1::normal1Click);
@@ -170,6 +171,8 @@ void TForm1::Open1Click() { program_.open(); }
 void TForm1::Save1Click() { program_.save(); }
 
 void TForm1::Print1Click() { program_.print(); }
+
+void TForm1::Printer1Click() { program_.choosePrinter(); }
 
 void TForm1::Preview1Click() {
     if (!preview_) {

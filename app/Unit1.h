@@ -33,6 +33,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Printer1Click();
     void Preview1Click();
     void normal1Click();
     void condensed1Click();
@@ -55,6 +56,7 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Printer1;
     QAction* Preview1;
     QMenu* Characters1;
     QAction* normal1;

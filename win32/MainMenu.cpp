@@ -24,6 +24,7 @@ const std::array<Menu, 4> Menus = {{
      {{Open1Command, L"Open", true},
       {Save1Command, L"Save", true},
       {Print1Command, L"Print", true},
+      {Printer1Command, L"Printer...", true},
       {Preview1Command, L"Preview", true}}},
     {L"Characters",
      true,

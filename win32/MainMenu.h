@@ -15,6 +15,7 @@ enum MenuCommand : UINT {
     N11Command,
     N21Command,
     About1Command,
+    Printer1Command,
     Preview1Command,
 };
 
@@ -26,7 +27,7 @@ enum ZoomCommand : UINT {
 };
 
 // The menu bar with the entries that are shown: "File" (Open, Save, Print,
-// Preview),
+// Printer..., Preview),
 // "Characters" (normal, condensed) and "Help" (About). The download test
 // under "Characters" and the whole "TEST" menu are hidden, so they are not
 // in it at all.

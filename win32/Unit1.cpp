@@ -140,6 +140,7 @@ void TForm1::runMenuCommand(UINT command) {
     case Open1Command: Open1Click(); break;
     case Save1Command: Save1Click(); break;
     case Print1Command: Print1Click(); break;
+    case Printer1Command: Printer1Click(); break;
     case Preview1Command: Preview1Click(); break;
     case normal1Command: normal1Click(); break;
     case condensed1Command: condensed1Click(); break;
@@ -162,6 +163,8 @@ void TForm1::Open1Click() { program_.open(); }
 void TForm1::Save1Click() { program_.save(); }
 
 void TForm1::Print1Click() { program_.print(); }
+
+void TForm1::Printer1Click() { program_.choosePrinter(); }
 
 void TForm1::Preview1Click() {
     if (!preview_) {
@@ -219,6 +222,10 @@ std::string TForm1::documentBytes() const { return Memo1->documentBytes(); }
 void TForm1::setDocumentBytes(std::string_view bytes) { Memo1->setDocumentBytes(bytes); }
 
 void TForm1::wrapAtColumns(std::int32_t columns) { Memo1->wrapAtColumns(columns); }
+
+std::optional<std::string> TForm1::choosePrinter(const std::vector<PrinterChoice>& choices) {
+    return choosePrinterRoute(handle_, choices);
+}
 
 UserFolders TForm1::userFolders() const { return {shellFolder(CSIDL_PERSONAL), shellFolder(CSIDL_PROFILE)}; }
 

@@ -33,6 +33,7 @@ public:
     void Open1Click();
     void Save1Click();
     void Print1Click();
+    void Printer1Click();
     void Preview1Click();
     void normal1Click();
     void condensed1Click();
@@ -63,6 +64,7 @@ public:
     CloseAnswer askToSaveChanges() override;
     bool askToReplace(const std::u16string& question) override;
     bool askToRecover() override;
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override;
 
     void showError(const std::u16string& text) override;
 

@@ -4,6 +4,7 @@
 #include "program/DocumentDialogs.h"
 #include "program/DocumentEditor.h"
 #include "program/ErrorBox.h"
+#include "program/PrinterChooser.h"
 #include "settings/AppShell.h"
 
 namespace morvanta {
@@ -11,6 +12,7 @@ namespace morvanta {
 // The main window as the program sees it: everything its commands ask of
 // the windows. Each front end implements it with its own widgets; tests
 // implement it with a fake.
-class MainWindow : public AppShell, public PrinterUi, public DocumentEditor, public DocumentDialogs, public ErrorBox {};
+class MainWindow : public AppShell, public PrinterUi, public DocumentEditor, public DocumentDialogs, public ErrorBox,
+                   public PrinterChooser {};
 
 }  // namespace morvanta

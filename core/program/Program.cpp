@@ -1,14 +1,20 @@
 #include "program/Program.h"
 
+#include "documents/DocumentFile.h"
 #include "documents/DocumentFormat.h"
 #include "documents/RecoveryFile.h"
 #include "errors/Error.h"
 #include "printer/Lpt1.h"
 #include "printer/PitchCommands.h"
+#include "printer/PrinterChoices.h"
 #include "printer/PrintDocument.h"
 #include "printer/ServiceCommands.h"
+#include "printer/routes/PrinterRoute.h"
 #include "program/CloseQuestion.h"
+#include "settings/Lpt1Line.h"
+#include "settings/SettingsPlaces.h"
 #include "settings/SettingsReader.h"
+#include "text/Cp1250.h"
 
 #include <exception>
 #include <utility>
@@ -99,6 +105,27 @@ void Program::sendDownloadTest() {
 
 void Program::sendOneByte() {
     guarded([this] { morvanta::sendOneByte(printerPort_, window_); });
+}
+
+void Program::choosePrinter() {
+    guarded([this] {
+        std::optional<std::string> route =
+            window_.choosePrinter(printerChoices(systemPrinterNames(), presentPrinterDevices(), lpt1Device(settings_)));
+        if (!route) {
+            return;
+        }
+        // The file as it is now, so that what the user changed in it since
+        // start-up stays.
+        FoundSettings found = findSettings(programFolder_);
+        if (!found.bytes && !found.missing) {
+            throw Error(cp1250::decode(SettingsMissingMessage), cp1250::decode(found.detail));
+        }
+        // By its whole name: Wine's ReplaceFileW fails on a bare file name.
+        writeDocumentFile(std::filesystem::absolute(found.file),
+                          withLpt1Line(found.bytes.value_or(std::string()), *route));
+        settings_.lpt1 = std::move(*route);
+        bindPrinterPort();
+    });
 }
 
 bool Program::textChanged() const { return window_.documentBytes() != unchangedText_; }

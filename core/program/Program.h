@@ -41,6 +41,9 @@ public:
     void choosePitch(Pitch pitch);
     void sendDownloadTest();
     void sendOneByte();
+    // Offers the system's printers, the printer devices and a file; the
+    // choice is written to the settings file in use and prints at once.
+    void choosePrinter();
 
     // Whether the main window may close now: a changed text is asked about
     // first, and Yes closes only once it is saved.

@@ -43,13 +43,13 @@ FoundSettings findSettings(const std::optional<std::filesystem::path>& programFo
     for (std::size_t i = 0;; ++i) {
         SettingsFileText file = readSettingsFile(places[i].file);
         if (file.bytes) {
-            return {std::move(file.bytes), {}};
+            return {std::move(file.bytes), {}, places[i].file};
         }
         if (!file.missing) {
-            return {std::nullopt, lookedIn({places[i]}, file.why)};
+            return {std::nullopt, lookedIn({places[i]}, file.why), places[i].file};
         }
         if (i + 1 == places.size()) {
-            return {std::nullopt, lookedIn(places, file.why)};
+            return {std::nullopt, lookedIn(places, file.why), places[0].file, true};
         }
     }
 }

@@ -11,6 +11,10 @@ namespace morvanta {
 struct FoundSettings {
     std::optional<std::string> bytes;
     std::string detail;  // Windows-1250
+    // The file in use: where it was found, or where one belongs when no
+    // place has it (the current folder).
+    std::filesystem::path file;
+    bool missing = false;
 };
 
 // The settings file is sought in the current folder, then in the program's

@@ -16,6 +16,12 @@ inline constexpr char YesCaption[] = "&Yes";
 inline constexpr char NoCaption[] = "&No";
 inline constexpr char CancelCaption[] = "Cancel";
 
+// The printer chooser: its caption, its last entry, which asks for a file
+// to print into, and the mark after the entry in use.
+inline constexpr char PrinterCaption[] = "Printer";
+inline constexpr char PrinterFileEntry[] = "File...";
+inline constexpr char CurrentPrinterMark[] = "  (current)";
+
 // The print preview.
 inline constexpr char PreviewEntry[] = "Preview";
 inline constexpr char PreviewCaption[] = "Podglad wydruku/ Print preview";

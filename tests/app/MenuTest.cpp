@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MenuTest, UserSeesFileCharactersAndHelp) {
     EXPECT_EQ(visibleEntries(form->menuBar()->actions()), QStringList({"File", "Characters", "Help"}));
-    EXPECT_EQ(visibleEntries(form->File1->actions()), QStringList({"Open", "Save", "Print", "Preview"}));
+    EXPECT_EQ(visibleEntries(form->File1->actions()), QStringList({"Open", "Save", "Print", "Printer...", "Preview"}));
     EXPECT_EQ(visibleEntries(form->Characters1->actions()), QStringList({"normal", "condensed"}));
     EXPECT_EQ(visibleEntries(form->Help1->actions()), QStringList({"About"}));
     for (QAction* entry : form->findChildren<QAction*>()) {

@@ -61,6 +61,11 @@ public:
     bool recoveryAnswer = true;
     int recoveryQuestions = 0;
 
+    // What the printer chooser returns; nullopt stands for Cancel. The
+    // choices it was offered, each time.
+    std::optional<std::string> chosenPrinter;
+    std::vector<std::vector<PrinterChoice>> printerChoicesOffered;
+
     std::vector<std::u16string> errors;
 
     void setEditorWidth(std::int32_t pixels) override { editor = editorTakes(pixels); }
@@ -86,6 +91,11 @@ public:
     CloseAnswer askToSaveChanges() override;
     bool askToReplace(const std::u16string& question) override;
     bool askToRecover() override;
+
+    std::optional<std::string> choosePrinter(const std::vector<PrinterChoice>& choices) override {
+        printerChoicesOffered.push_back(choices);
+        return chosenPrinter;
+    }
 
     void showError(const std::u16string& text) override { errors.push_back(text); }
 };

@@ -20,6 +20,10 @@ inline constexpr int InputFieldId = 111;
 inline constexpr int InputOkId = IDOK;
 inline constexpr int InputCancelId = IDCANCEL;
 
+inline constexpr int PrinterListId = 120;
+inline constexpr int PrinterOkId = IDOK;
+inline constexpr int PrinterCancelId = IDCANCEL;
+
 // The controls of the About window.
 inline constexpr int AboutLabel1Id = 201;
 inline constexpr int AboutLabel2Id = 202;

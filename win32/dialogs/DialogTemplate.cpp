@@ -48,6 +48,11 @@ void DialogTemplate::addEdit(int id) {
     addControl(ControlClass::edit, id, {}, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0);
 }
 
+void DialogTemplate::addListBox(int id) {
+    addControl(ControlClass::listBox, id, {},
+               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0);
+}
+
 void DialogTemplate::addControl(ControlClass controlClass, int id, const std::wstring& text, DWORD style,
                                 DWORD extendedStyle) {
     alignToDword();

@@ -18,6 +18,7 @@ public:
     void addButton(int id, const std::wstring& text, bool isDefault);
     void addStatic(int id, const std::wstring& text, DWORD style);
     void addEdit(int id);
+    void addListBox(int id);
 
     // Runs the dialog until `procedure` ends it, and gives its result;
     // `parameter` reaches the procedure with WM_INITDIALOG.
@@ -25,7 +26,7 @@ public:
 
 private:
     // Controls of the dialog's predefined classes, named by their atoms.
-    enum class ControlClass : WORD { button = 0x0080, edit = 0x0081, staticText = 0x0082 };
+    enum class ControlClass : WORD { button = 0x0080, edit = 0x0081, staticText = 0x0082, listBox = 0x0083 };
 
     void addControl(ControlClass controlClass, int id, const std::wstring& text, DWORD style, DWORD extendedStyle);
     void addDword(DWORD value);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "printer/PrinterUi.h"   // PageAnswer
+#include "printer/PrinterChoices.h"
 #include "program/CloseQuestion.h"  // CloseAnswer
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvanta::win32 {
 
@@ -39,5 +41,10 @@ bool askYesNo(HWND owner, const std::wstring& text);
 // extension, read-only box hidden, no overwrite prompt, OFN_NOCHANGEDIR; nullopt on Cancel.
 std::optional<std::wstring> chooseFileToOpen(HWND owner, const std::wstring& folder);
 std::optional<std::wstring> chooseFileToSave(HWND owner, const std::wstring& folder, const std::wstring& name);
+
+// The printer chooser, caption "Printer": a list of `choices`, the current one selected and marked "(current)",
+// then "File...", which asks for the file with the save dialog; OK, Enter or a double click choose, a file
+// dialog given up leaves the list open. Returns the "lpt1=" value; nullopt on Cancel, Escape or close.
+std::optional<std::string> choosePrinterRoute(HWND owner, const std::vector<PrinterChoice>& choices);
 
 }  // namespace morvanta::win32

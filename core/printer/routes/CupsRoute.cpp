@@ -28,18 +28,6 @@ struct CloseHttp {
 };
 using HttpPtr = std::unique_ptr<http_t, CloseHttp>;
 
-std::string printerList(http_t* http) {
-    cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(http, &dests);
-    std::string names;
-    for (int i = 0; i < count; ++i) {
-        names += (names.empty() ? "" : ", ") + std::string(dests[i].name);
-    }
-    cupsFreeDests(count, dests);
-    return names.empty() ? "there is no printer here; add one in the system's printer settings"
-                         : "the printers here are " + names;
-}
-
 int codeOf(ipp_status_t status) {
     switch (status) {
     case IPP_STATUS_ERROR_NOT_FOUND: return io_code::FileNotFound;
@@ -82,7 +70,7 @@ public:
             }
             throw IoError(io_code::FileNotFound,
                           routeDetail(route_, ": unknown printer: no printer has this name; " +
-                                                  printerList(http_.get()) + "."));
+                                                  printerListText() + "."));
         }
         const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
         if (state && std::string(state) == std::to_string(IPP_PSTATE_STOPPED)) {
@@ -158,6 +146,17 @@ std::string schedulerAddress() {
 }
 
 }  // namespace
+
+std::vector<std::string> systemPrinterNames() {
+    cups_dest_t* dests = nullptr;
+    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.emplace_back(dests[i].name);
+    }
+    cupsFreeDests(count, dests);
+    return names;
+}
 
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) {
     HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs,

@@ -2,11 +2,21 @@
 
 #include "printer/routes/Route.h"
 
+#include <string>
+#include <vector>
+
 namespace morvanta {
 
 // The system's printer `printer` (a CUPS queue on Linux, a spooler printer
 // on Windows), sent the bytes as raw jobs, one a page. `route` is the whole
 // "lpt1=" value, for the error box.
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route);
+
+// The names of the system's printers, as its printer list shows them and
+// "printer:NAME" takes them; none when the printing system does not answer.
+std::vector<std::string> systemPrinterNames();
+
+// The system's printers as an unknown printer's error names them.
+std::string printerListText();
 
 }  // namespace morvanta

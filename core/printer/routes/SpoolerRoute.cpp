@@ -32,23 +32,6 @@ std::string narrow(const wchar_t* text) {
     throw IoError(static_cast<int>(GetLastError()), routeDetail(route, cause));
 }
 
-std::string printerList() {
-    DWORD needed = 0;
-    DWORD count = 0;
-    const DWORD where = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
-    EnumPrintersW(where, nullptr, 4, nullptr, 0, &needed, &count);
-    std::vector<BYTE> buffer(needed);
-    std::string names;
-    if (needed > 0 && EnumPrintersW(where, nullptr, 4, buffer.data(), needed, &needed, &count)) {
-        const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
-        for (DWORD i = 0; i < count; ++i) {
-            names += (names.empty() ? "" : ", ") + narrow(printers[i].pPrinterName);
-        }
-    }
-    return names.empty() ? "there is no printer here; add one in the system's printer settings"
-                         : "the printers here are " + names;
-}
-
 class SpoolerRoute : public Route {
 public:
     SpoolerRoute(HANDLE printer, std::string route) : printer_(printer), route_(std::move(route)) {}
@@ -131,6 +114,27 @@ private:
 
 }  // namespace
 
+std::vector<std::string> systemPrinterNames() {
+    DWORD needed = 0;
+    DWORD count = 0;
+    const DWORD where = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    EnumPrintersW(where, nullptr, 4, nullptr, 0, &needed, &count);
+    std::vector<BYTE> buffer(needed);
+    std::vector<std::string> names;
+    if (needed > 0 && EnumPrintersW(where, nullptr, 4, buffer.data(), needed, &needed, &count)) {
+        const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
+        for (DWORD i = 0; i < count; ++i) {
+            // A name the settings' code page cannot hold could never be
+            // opened again from "lpt1=".
+            std::string name = narrow(printers[i].pPrinterName);
+            if (wide(name) == printers[i].pPrinterName) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    return names;
+}
+
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) {
     std::wstring name = wide(printer);
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
@@ -141,7 +145,7 @@ RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) 
             throw IoError(static_cast<int>(error), routeDetail(route, ": the spooler could not open the printer."));
         }
         throw IoError(static_cast<int>(error),
-                      routeDetail(route, ": unknown printer: no printer has this name; " + printerList() + "."));
+                      routeDetail(route, ": unknown printer: no printer has this name; " + printerListText() + "."));
     }
     auto spooler = std::make_unique<SpoolerRoute>(handle, route);
     spooler->requireReady();

@@ -77,6 +77,19 @@ HWND findWindow(DWORD thread, const std::wstring& caption) {
     return nullptr;
 }
 
+// A shown window that `dialog` owns, waited for a while.
+HWND ownedWindow(HWND dialog) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        for (HWND window : shownWindows(GetWindowThreadProcessId(dialog, nullptr))) {
+            if (GetWindow(window, GW_OWNER) == dialog) {
+                return window;
+            }
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
 std::wstring windowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));

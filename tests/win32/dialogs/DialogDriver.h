@@ -59,6 +59,10 @@ std::vector<HWND> shownWindows(DWORD thread);
 // A visible top-level window of `thread` captioned `caption`, or nullptr.
 HWND findWindow(DWORD thread, const std::wstring& caption);
 
+// A shown window that `dialog` owns (a dialog it opened), waited for up to
+// 20 seconds; nullptr if none comes.
+HWND ownedWindow(HWND dialog);
+
 std::wstring windowText(HWND window);
 // The window that has the keyboard focus in the thread of `window`.
 HWND focusOf(HWND window);

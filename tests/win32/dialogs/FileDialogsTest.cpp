@@ -38,19 +38,6 @@ void postName(HWND dialog, const std::wstring& name) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, AcceptId)));
 }
 
-// A shown window that `dialog` owns, waited for a while.
-HWND ownedWindow(HWND dialog) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        for (HWND window : test::shownWindows(GetWindowThreadProcessId(dialog, nullptr))) {
-            if (GetWindow(window, GW_OWNER) == dialog) {
-                return window;
-            }
-        }
-        Sleep(20);
-    }
-    return nullptr;
-}
-
 void cancel(HWND dialog) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(CancelId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, CancelId)));
@@ -159,7 +146,7 @@ TEST_F(OpenDialog, RefusesANameThatLeadsNowhere) {
         L"Open",
         [&](HWND d) {
             postName(d, L"missing.txt");
-            HWND message = ownedWindow(d);
+            HWND message = test::ownedWindow(d);
             refused = message != nullptr;
             if (message) {
                 SendMessageW(message, WM_COMMAND, IDOK, 0);
