@@ -95,9 +95,29 @@ TEST_F(Documents, EveryByteValueSurvivesOpenThenSaveAndPrintsInPrintableAscii) {
     useDialog(L"Save", SaveCaption, file("copy.txt"));
     EXPECT_TRUE(eventually([&] { return holds(file("copy.txt"), documentBytes(lines) + "\r\nlone CR\r\nlone LF"); }));
 
-    std::vector<std::string> shown = lines;
-    shown.insert(shown.end(), {"lone CR", "lone LF"});
-    const std::string expected = expectedPrint(shown, Layout, false);
+    // Each line's two passes by the paper forms: printable ASCII as it is, a
+    // control or undefined byte as "?", a letter as its base letter under
+    // its mark, a sign as its look-alike; the second pass only where a mark
+    // is struck.
+    const std::string expected =
+        "?????????\t??????\r\n"
+        "?????????????? !\r\n"
+        "\"#$%&'()*+,-./01\r\n"
+        "23456789:;<=>?@A\r\n"
+        "BCDEFGHIJKLMNOPQ\r\n"
+        "RSTUVWXYZ[\\]^_`a\r\n"
+        "bcdefghijklmnopq\r\n"
+        "rstuvwxyz{|}~?E?\r\n"
+        "'?\".++?%S<STZZ?'\r        ^ ^^^^  \r\n"
+        "'\"\"*--?Ts>stzz ^\r        ^ `^^`  \r\n"
+        "~L*A|S\"CS\"--RZo+\r - ,    ,    -  \r\n"
+        ",l'uP.,as\"L\"lzRA\r /     ,, ^ ^~''\r\n"
+        "AAALCCCEEEEIIDDN\r^~\"'^,^',\"^'^^-`\r\n"
+        "NOOOOxRUUUUYTBra\r^`^\"\" ^^'\"\"', ''\r\n"
+        "aaalccceeeeiiddn\r^~\"'`,^',\"^'^^-`\r\n"
+        "noooo/ruuuuyt.\r^`^\"\" ^^'\"\"', \r\n"
+        "lone CR\r\n"
+        "lone LF\r\n";
     printAnsweringYes();
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
     EXPECT_TRUE(onlyPrintableAscii(printed()));
@@ -225,7 +245,8 @@ TEST_F(NarrowDocuments, ControlCharactersTakeTheirColumn) {
     useDialog(L"Open", OpenCaption, file("controls.txt"));
     ASSERT_TRUE(eventually([&] { return program().editorLineCount() == 2; }));
 
-    const std::string expected = expectedPrint({controls + "abcdefg", "hijklmnopq"}, Narrow, false);
+    // Twelve controls and undefined bytes as "?", the soft hyphen as "-".
+    const std::string expected = "????????????" "-abcdefg\r\nhijklmnopq\r\n";
     printAnsweringYes();
     EXPECT_TRUE(eventually([&] { return printed() == expected; })) << printed();
 }

@@ -1,11 +1,13 @@
 #include "DialogDriver.h"
 
 #include "support/TempDir.h"
+#include "win32/support/WaitFor.h"
 #include "win32/dialogs/Dialogs.h"
 
 #include <gtest/gtest.h>
 #include <dlgs.h>
 
+#include <chrono>
 #include <cwctype>
 #include <filesystem>
 #include <optional>
@@ -149,7 +151,12 @@ TEST_F(OpenDialog, RefusesANameThatLeadsNowhere) {
             HWND message = test::ownedWindow(d);
             refused = message != nullptr;
             if (message) {
-                SendMessageW(message, WM_COMMAND, IDOK, 0);
+                // Posted, and only once its button is there: Wine's message
+                // box sent a command from another thread while it was still
+                // being made now and then dies with a page fault.
+                test::waitFor(std::chrono::seconds(20), [&] { return GetDlgItem(message, IDOK) != nullptr; });
+                PostMessageW(message, WM_COMMAND, IDOK, 0);
+                test::waitFor(std::chrono::seconds(20), [&] { return !IsWindow(message); });
             }
             stayedOpen = IsWindowVisible(d);
             cancel(d);

@@ -1,9 +1,6 @@
 #include "support/ProgramFolder.h"
 
-#include "support/FakeWindow.h"
-#include "support/FilePrinter.h"
 
-#include "printer/PrintDocument.h"
 #include "text/Cp1250.h"
 
 #include <cstddef>
@@ -34,17 +31,6 @@ std::string settingsText(const LayoutSettings& layout) {
 }
 
 std::string printed() { return readFile(lpt1Sink()); }
-
-std::string expectedPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed,
-                          const std::vector<PageAnswer>& answers) {
-    FakeWindow window;
-    window.lines = lines;
-    std::size_t asked = 0;
-    window.answerPage = [&] { return asked < answers.size() ? answers[asked++] : PageAnswer::yes; };
-    FilePrinter printer;
-    printDocument(printer.port, window, layout, condensed);
-    return printer.printed();
-}
 
 bool holds(const std::string& name, const std::string& bytes) {
     return std::filesystem::exists(name) && readFile(name) == bytes;

@@ -31,9 +31,6 @@ std::string settingsText(const LayoutSettings& layout);
 
 // What reached lpt1 since the last command opened it.
 std::string printed();
-// What the core sends for these display lines with these page answers.
-std::string expectedPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed,
-                          const std::vector<PageAnswer>& answers = {});
 
 // Whether the file is there and holds just `bytes`.
 bool holds(const std::string& name, const std::string& bytes);
