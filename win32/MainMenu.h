@@ -16,6 +16,7 @@ enum MenuCommand : UINT {
     N21Command,
     About1Command,
     Printer1Command,
+    Preview1Command,
 };
 
 // Keys without a menu entry: the editor's zoom.
@@ -25,7 +26,8 @@ enum ZoomCommand : UINT {
     ZoomResetCommand,
 };
 
-// The menu bar with the entries that are shown: "File" (Open, Save, Print, Printer...),
+// The menu bar with the entries that are shown: "File" (Open, Save, Print,
+// Printer..., Preview),
 // "Characters" (normal, condensed) and "Help" (About). The download test
 // under "Characters" and the whole "TEST" menu are hidden, so they are not
 // in it at all.

@@ -6,6 +6,7 @@
 #include "win32/dialogs/Dialogs.h"
 #include "win32/dialogs/Unit2.h"
 #include "win32/dialogs/WideText.h"
+#include "win32/preview/PreviewWindow.h"
 
 #include "documents/RecoveryFile.h"
 #include "settings/ApplyLayout.h"
@@ -66,6 +67,7 @@ TForm1::TForm1() : program_(*this, programFolder()) {
 }
 
 TForm1::~TForm1() {
+    preview_.reset();
     Memo1.reset();
     if (IsWindow(handle_)) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
@@ -139,6 +141,7 @@ void TForm1::runMenuCommand(UINT command) {
     case Save1Command: Save1Click(); break;
     case Print1Command: Print1Click(); break;
     case Printer1Command: Printer1Click(); break;
+    case Preview1Command: Preview1Click(); break;
     case normal1Command: normal1Click(); break;
     case condensed1Command: condensed1Click(); break;
     case polish1Command: polish1Click(); break;
@@ -162,6 +165,13 @@ void TForm1::Save1Click() { program_.save(); }
 void TForm1::Print1Click() { program_.print(); }
 
 void TForm1::Printer1Click() { program_.choosePrinter(); }
+
+void TForm1::Preview1Click() {
+    if (!preview_) {
+        preview_ = std::make_unique<PreviewWindow>(handle_, [this] { return program_.preview(); });
+    }
+    preview_->show();
+}
 
 void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
 

@@ -12,6 +12,7 @@
 
 namespace morvanta::win32 {
 
+class PreviewWindow;
 class TForm2;
 
 // The main window: the editor whose lines are the printer's lines, and the
@@ -33,6 +34,7 @@ public:
     void Save1Click();
     void Print1Click();
     void Printer1Click();
+    void Preview1Click();
     void normal1Click();
     void condensed1Click();
     void polish1Click();
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<Memo> Memo1;
     Program program_;
     TForm2* about_ = nullptr;
+    std::unique_ptr<PreviewWindow> preview_;
 };
 
 }  // namespace morvanta::win32

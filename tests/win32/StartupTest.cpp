@@ -36,7 +36,7 @@ TEST(Startup, WindowEditorAndMenuAreAsDesigned) {
     EXPECT_EQ(GetWindowLongW(program.editor(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL), 0);
 
     const RunningProgram::MenuCaptions menu = {
-        {L"File", {L"Open", L"Save", L"Print", L"Printer..."}},
+        {L"File", {L"Open", L"Save", L"Print", L"Printer...", L"Preview"}},
         {L"Characters", {L"normal", L"condensed"}},
         {L"Help", {L"About"}},
     };
