@@ -1,6 +1,7 @@
 #include "support/PausedFifo.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -60,6 +61,14 @@ std::string PausedFifo::drainUntilClosed() {
 bool isPrefix(const std::string& part, const std::string& whole) { return whole.compare(0, part.size(), part) == 0; }
 
 FileSizeLimit::FileSizeLimit(std::size_t bytes) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    output_ = ::dup(STDOUT_FILENO);
+    errors_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::dup2(nowhere, STDERR_FILENO);
+    ::close(nowhere);
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) {
         throw std::system_error(errno, std::generic_category(), "getrlimit");
@@ -76,6 +85,12 @@ FileSizeLimit::~FileSizeLimit() {
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = before_;
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(output_, STDOUT_FILENO);
+    ::dup2(errors_, STDERR_FILENO);
+    ::close(output_);
+    ::close(errors_);
 }
 
 std::string plainPrint(const std::string& line, int count, int pageLines) {

@@ -39,7 +39,8 @@ inline const std::string LongLine(80, 'x');
 bool isPrefix(const std::string& part, const std::string& whole);
 
 // The file size limit (ulimit -f) of this process lowered to `bytes` while
-// the object lives.
+// the object lives. Meanwhile the process's own output goes nowhere: into
+// a log file already past the limit it would end the test by SIGXFSZ.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(std::size_t bytes);
@@ -49,6 +50,8 @@ public:
 
 private:
     unsigned long long before_ = 0;
+    int output_ = -1;
+    int errors_ = -1;
 };
 
 // The bytes the printer gets for `count` lines of `line` (plain ASCII) with
