@@ -8,6 +8,7 @@
 #include "app/PlainMessageBox.h"
 #include "app/PrintQuestion.h"
 #include "app/PrinterDialog.h"
+#include "app/StallQuestion.h"
 #include "app/YesNoQuestion.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct DialogHooks {
     std::function<void(QWidget*, const QString& text)> messageBox = showPlainMessage;
     std::function<PageAnswer(QWidget*)> pageQuestion = askNextPage;
     std::function<bool(QWidget*, const QString& text)> printQuestion = askToPrintAnyway;
+    std::function<bool(QWidget*)> stallQuestion = askRetryStalled;
     std::function<CloseAnswer(QWidget*)> closeQuestion = askToSaveChanges;
     std::function<QString(QWidget*, const QString& caption, const QString& prompt, const QString& initialText)>
         inputBox = runInputBox;

@@ -4,7 +4,9 @@
 #include "app/DocumentText.h"
 #include "app/FileName.h"
 #include "app/MemoEditor.h"
+#include "app/ProgressWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
@@ -50,15 +52,15 @@ int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayB
 
 std::string FormShell::displayLine(int index) const { return memo_.displayBytes().at(static_cast<std::size_t>(index)); }
 
-PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(&window_); }
+PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(dialogParent()); }
 
 bool FormShell::askPrintAnyway(const std::string& question) {
-    return dialogs_.printQuestion(&window_, cp1250::toQString(question));
+    return dialogs_.printQuestion(dialogParent(), cp1250::toQString(question));
 }
 
 std::string FormShell::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& initialText) {
-    return cp1250::fromQString(dialogs_.inputBox(&window_, cp1250::toQString(caption), cp1250::toQString(prompt),
+    return cp1250::fromQString(dialogs_.inputBox(dialogParent(), cp1250::toQString(caption), cp1250::toQString(prompt),
                                             cp1250::toQString(initialText)));
 }
 
@@ -98,5 +100,41 @@ bool FormShell::askToRecover() { return dialogs_.recoveryQuestion(&window_); }
 void FormShell::showError(const std::u16string& text) {
     dialogs_.errorBox(&window_, QString::fromStdU16String(text));
 }
+
+QWidget* FormShell::dialogParent() const {
+    return progress_ ? static_cast<QWidget*>(progress_) : static_cast<QWidget*>(&window_);
+}
+
+void FormShell::runProgress(JobEvents& events) {
+    // The keys go back to the main window once the command ends, also where
+    // no window manager gives them back.
+    const QWidget* wasActive = QApplication::activeWindow();
+    ProgressWindow window(&window_, events);
+    progress_ = &window;
+    window.exec();
+    progress_ = nullptr;
+    if (wasActive == &window_) {
+        window_.activateWindow();
+    }
+}
+
+void FormShell::wake() {
+    // Queued to the main window, which outlives every command, and run on
+    // its thread.
+    QMetaObject::invokeMethod(
+        &window_,
+        [this] {
+            if (progress_) {
+                progress_->serve();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FormShell::showProgress(const std::string& text) { progress_->showProgress(cp1250::toQString(text)); }
+
+void FormShell::closeProgress() { progress_->done(QDialog::Accepted); }
+
+bool FormShell::askRetryStalled() { return dialogs_.stallQuestion(dialogParent()); }
 
 }  // namespace morvanta

@@ -8,6 +8,7 @@ class QMainWindow;
 namespace morvanta {
 
 class MemoEditor;
+class ProgressWindow;
 
 // The main window as the program sees it: its widths, its editor and its
 // dialogs, with the core's Windows-1250 texts converted here.
@@ -42,10 +43,20 @@ public:
 
     void showError(const std::u16string& text) override;
 
+    void runProgress(JobEvents& events) override;
+    void wake() override;
+    void showProgress(const std::string& text) override;
+    void closeProgress() override;
+    bool askRetryStalled() override;
+
 private:
+    // A question asked while a printer command runs goes over its window.
+    QWidget* dialogParent() const;
+
     QMainWindow& window_;
     MemoEditor& memo_;
     const DialogHooks& dialogs_;
+    ProgressWindow* progress_ = nullptr;
 };
 
 }  // namespace morvanta

@@ -19,8 +19,11 @@
 
 namespace morvanta {
 
-TForm1::TForm1(DialogHooks dialogs)
-    : Memo1(new MemoEditor), dialogs_(std::move(dialogs)), shell_(*this, *Memo1, dialogs_) {
+TForm1::TForm1(DialogHooks dialogs, std::chrono::milliseconds stallLimit)
+    : Memo1(new MemoEditor),
+      dialogs_(std::move(dialogs)),
+      shell_(*this, *Memo1, dialogs_),
+      program_(shell_, std::nullopt, stallLimit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFont(formFont());

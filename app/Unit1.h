@@ -24,8 +24,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Reads the settings before the window is first shown.
-    explicit TForm1(DialogHooks dialogs = {});
+    // Reads the settings before the window is first shown. A printer that
+    // takes no byte for `stallLimit` is asked about.
+    explicit TForm1(DialogHooks dialogs = {},
+                    std::chrono::milliseconds stallLimit = PrinterPort::DefaultStallLimit);
 
     void setAboutWindow(TForm2& about);
 
@@ -87,7 +89,7 @@ private:
 
     DialogHooks dialogs_;
     FormShell shell_;
-    Program program_{shell_};
+    Program program_;
     TForm2* about_ = nullptr;
     QList<QKeySequence> blockedKeys_;
     PreviewWindow* preview_ = nullptr;

@@ -1,12 +1,15 @@
 // Printing a 4 MiB Polish document through the real print command, against a
 // minimal writer that makes the same write calls (the same sizes in the same
 // order) with bytes made ready beforehand: the floor that the system calls
-// alone cost.
+// alone cost. The print as the program runs it, off the UI thread, is also
+// set beside that writer on a thread of its own.
 #include "PolishDocument.h"
 #include "PrintCalls.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/PrinterUi.h"
+#include "program/PrinterJob.h"
+#include "support/FakeWindow.h"
 #include "settings/LayoutSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -105,10 +109,43 @@ void printOurs(benchmark::State& state, const std::string& target) {
     report(state, target);
 }
 
+// The print as the program runs it: off the UI thread behind the progress
+// window, whose loop stands in for the window's.
+void printThroughJob(benchmark::State& state, const std::string& target) {
+    test::FakeWindow window;
+    window.lines = documentLines();
+    const LayoutSettings layout{80, 136, 0, 0, 7};
+    PrinterPort port(target);
+    for (auto _ : state) {
+        runPrinterJob(window, window, port, displayLines(window), [&layout](PrinterPort& jobPort, PrinterUi& ui) {
+            printDocument(jobPort, ui, layout, false);
+        });
+    }
+    if (!window.errors.empty()) {
+        state.SkipWithError("the print failed");
+    }
+    report(state, target);
+}
+
 void printMinimal(benchmark::State& state, const std::string& target) {
     const WriteCalls& calls = printCalls();
     for (auto _ : state) {
         if (!writeMinimally(calls, target)) {
+            state.SkipWithError("write failed");
+        }
+    }
+    report(state, target);
+}
+
+// The same writer on a thread of its own, as the job writes: the system
+// makes every write of a process with two threads dearer.
+void printMinimalOnThread(benchmark::State& state, const std::string& target) {
+    const WriteCalls& calls = printCalls();
+    for (auto _ : state) {
+        bool written = false;
+        std::thread writer([&] { written = writeMinimally(calls, target); });
+        writer.join();
+        if (!written) {
             state.SkipWithError("write failed");
         }
     }
@@ -121,6 +158,12 @@ const bool registered = [] {
         std::string name = std::string("Print4MiB/") + figure;
         benchmark::RegisterBenchmark((name + "/ours").c_str(), printOurs, target)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
+            ->Unit(benchmark::kMillisecond);
+        std::string job = std::string("Print4MiBThroughJob/") + figure;
+        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/minimal_writer").c_str(), printMinimal, target)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/minimal_writer_on_thread").c_str(), printMinimalOnThread, target)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

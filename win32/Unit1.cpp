@@ -4,6 +4,7 @@
 #include "win32/MainMenu.h"
 #include "win32/dialogs/DialogIds.h"
 #include "win32/dialogs/Dialogs.h"
+#include "win32/dialogs/ProgressDialog.h"
 #include "win32/dialogs/Unit2.h"
 #include "win32/dialogs/WideText.h"
 #include "win32/preview/PreviewWindow.h"
@@ -133,7 +134,10 @@ void TForm1::runMenuCommand(UINT command) {
     case ZoomResetCommand: zoom(0); return;
     default: break;
     }
-    if (!isEnabled(command)) {
+    // While a printer command runs, its progress window keeps the menu out
+    // of reach; a command posted from elsewhere meanwhile is not run
+    // inside it, over the same port.
+    if (!isEnabled(command) || progress_) {
         return;
     }
     switch (command) {
@@ -206,15 +210,15 @@ int TForm1::displayLineCount() const { return Memo1->displayLineCount(); }
 
 std::string TForm1::displayLine(int index) const { return Memo1->displayLine(index); }
 
-PageAnswer TForm1::askNextPage() { return win32::askNextPage(handle_); }
+PageAnswer TForm1::askNextPage() { return win32::askNextPage(dialogOwner()); }
 
 bool TForm1::askPrintAnyway(const std::string& question) {
     const std::u16string shown = morvanta::editorText(question);
-    return win32::askPrintAnyway(handle_, std::wstring(shown.begin(), shown.end()));
+    return win32::askPrintAnyway(dialogOwner(), std::wstring(shown.begin(), shown.end()));
 }
 
 std::string TForm1::inputBox(const std::string& caption, const std::string& prompt, const std::string& initialText) {
-    return windows1250(runInputBox(handle_, wideText(caption), wideText(prompt), wideText(initialText)));
+    return windows1250(runInputBox(dialogOwner(), wideText(caption), wideText(prompt), wideText(initialText)));
 }
 
 std::string TForm1::documentBytes() const { return Memo1->documentBytes(); }
@@ -246,5 +250,15 @@ bool TForm1::askToReplace(const std::u16string& question) {
 bool TForm1::askToRecover() { return askYesNo(handle_, wideText(RecoveryQuestionText)); }
 
 void TForm1::showError(const std::u16string& text) { showErrorBox(handle_, std::wstring(text.begin(), text.end())); }
+
+void TForm1::runProgress(JobEvents& events) { runProgressDialog(handle_, events, progress_); }
+
+void TForm1::wake() { wakeProgress(progress_); }
+
+void TForm1::showProgress(const std::string& text) { showProgressLine(progress_, wideText(text)); }
+
+void TForm1::closeProgress() { win32::closeProgress(progress_); }
+
+bool TForm1::askRetryStalled() { return win32::askRetryStalled(dialogOwner()); }
 
 }  // namespace morvanta::win32

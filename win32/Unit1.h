@@ -68,7 +68,16 @@ public:
 
     void showError(const std::u16string& text) override;
 
+    void runProgress(JobEvents& events) override;
+    void wake() override;
+    void showProgress(const std::string& text) override;
+    void closeProgress() override;
+    bool askRetryStalled() override;
+
 private:
+    // A question asked while a printer command runs goes over its window.
+    HWND dialogOwner() const { return progress_ ? progress_ : handle_; }
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void runMenuCommand(UINT command);
@@ -77,6 +86,8 @@ private:
     void zoom(int step);
 
     HWND handle_ = nullptr;
+    // The printer command's progress window while it is up.
+    HWND progress_ = nullptr;
     std::unique_ptr<Memo> Memo1;
     Program program_;
     TForm2* about_ = nullptr;

@@ -63,6 +63,7 @@ std::u16string anyKindDetail(int error, const std::string& device) {
     case EROFS: return shown + u": the file system is read-only.";
     case EISDIR: return shown + u" is a folder; name a device, a FIFO or a file.";
     case ENOSPC: return shown + u": the disk is full.";
+    case EFBIG: return shown + u": the file would grow past the size this program may write (ulimit -f).";
     case EBUSY: return shown + u": another program is using it.";
     case ENOTDIR: return shown + u": a part of the name is a file, not a folder.";
     case ENAMETOOLONG: return shown + u": the name is too long.";

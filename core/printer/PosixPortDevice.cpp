@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -81,52 +82,65 @@ int openOrCreate(const std::string& name) {
     return fd;
 }
 
-// A FIFO or socket whose reader has gone raises SIGPIPE, which would end the
-// program and lose the user's text. The signal is held back while writing
-// and one the write raised taken away, so the write fails with EPIPE instead.
-class SigpipeHold {
+// A FIFO or socket whose reader has gone raises SIGPIPE, and a file grown
+// past the size limit (ulimit -f) SIGXFSZ; either would end the program and
+// lose the user's text. The signal is held back on the writing thread and
+// one the write raised taken away, so the write fails with EPIPE or EFBIG.
+class SignalHold {
 public:
-    SigpipeHold() {
-        sigemptyset(&pipeOnly_);
-        sigaddset(&pipeOnly_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
+    explicit SignalHold(int signal) : signal_(signal) {
+        sigemptyset(&only_);
+        sigaddset(&only_, signal);
+        pthread_sigmask(SIG_BLOCK, &only_, &previous_);
         // Only a signal that was held back already can be pending before the
         // write: one that was not would have been delivered.
-        if (sigismember(&previous_, SIGPIPE) == 1) {
+        if (sigismember(&previous_, signal) == 1) {
             sigset_t pending;
             sigpending(&pending);
-            wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+            wasPending_ = sigismember(&pending, signal) == 1;
         }
     }
-    SigpipeHold(const SigpipeHold&) = delete;
-    SigpipeHold& operator=(const SigpipeHold&) = delete;
+    SignalHold(const SignalHold&) = delete;
+    SignalHold& operator=(const SignalHold&) = delete;
 
-    void discardRaised() {
-        if (!wasPending_) {
+    void discardRaised(int error) {
+        const bool raised = (signal_ == SIGPIPE && error == EPIPE) || (signal_ == SIGXFSZ && error == EFBIG);
+        if (raised && !wasPending_) {
             const timespec noWait{};
-            while (sigtimedwait(&pipeOnly_, nullptr, &noWait) == -1 && errno == EINTR) {
+            while (sigtimedwait(&only_, nullptr, &noWait) == -1 && errno == EINTR) {
             }
         }
     }
-    ~SigpipeHold() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    ~SignalHold() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 private:
-    sigset_t pipeOnly_;
+    int signal_;
+    sigset_t only_;
     sigset_t previous_;
     bool wasPending_ = false;
 };
 
-bool mayRaiseSigpipe(DeviceKind kind) { return kind == DeviceKind::fifo || kind == DeviceKind::socket; }
+// The signal a write to this kind of device may raise, or 0.
+int signalOfWrite(DeviceKind kind) {
+    switch (kind) {
+    case DeviceKind::fifo:
+    case DeviceKind::socket: return SIGPIPE;
+    case DeviceKind::file: return SIGXFSZ;
+    default: return 0;
+    }
+}
 
 // The device is open without blocking, so a printer that stops taking bytes
 // (out of paper, a paused reader, flow control) never holds the program
 // beyond `patience`. Some drivers (the parallel port's) say they are ready
 // while still refusing bytes; between such tries the wait is a short nap.
 std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::milliseconds patience,
-                      const std::string& name, DeviceKind kind, SigpipeHold* hold) {
+                      const std::string& name, DeviceKind kind, SignalHold* hold) {
     using Clock = std::chrono::steady_clock;
     constexpr auto Nap = std::chrono::milliseconds(10);
-    const Clock::time_point deadline = Clock::now() + patience;
+    // Read from the clock only once the device refuses, so that a printer
+    // that keeps up costs a write call and nothing more.
+    std::optional<Clock::time_point> deadline;
     bool refusedWhenReady = false;
     for (;;) {
         ssize_t written = ::write(fd, data, size);
@@ -143,12 +157,16 @@ std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::m
             continue;
         }
         if (error != EAGAIN && error != EWOULDBLOCK) {
-            if (error == EPIPE && hold) {
-                hold->discardRaised();
+            if (hold) {
+                hold->discardRaised(error);
             }
             throwFailure(error, name, kind);
         }
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const Clock::time_point now = Clock::now();
+        if (!deadline) {
+            deadline = now + patience;
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now);
         if (left <= std::chrono::milliseconds::zero()) {
             return 0;
         }
@@ -228,8 +246,8 @@ std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::m
         return 0;
     }
     int fd = static_cast<int>(handle_);
-    if (mayRaiseSigpipe(kind_)) {
-        SigpipeHold hold;
+    if (const int signal = signalOfWrite(kind_)) {
+        SignalHold hold(signal);
         return writeSome(fd, data, size, patience, name_, kind_, &hold);
     }
     return writeSome(fd, data, size, patience, name_, kind_, nullptr);

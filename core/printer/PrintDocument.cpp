@@ -22,8 +22,8 @@ void printLine(PrinterPort& port, const std::string& line) {
     port.writeByte(control::LF);
 }
 
-// The lines are taken once: the question needs them all before the print,
-// and the dialogs are modal, so the editor cannot change them meanwhile.
+}  // namespace
+
 std::vector<std::string> displayLines(const PrinterUi& ui) {
     const int lineCount = ui.displayLineCount();
     std::vector<std::string> lines;
@@ -34,8 +34,6 @@ std::vector<std::string> displayLines(const PrinterUi& ui) {
     return lines;
 }
 
-}  // namespace
-
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
     const std::vector<std::string> lines = displayLines(ui);
     // Asked before the port opens, so that No spends no paper.
@@ -43,12 +41,15 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
         return;
     }
     port.open();
+    int page = 1;
     std::int32_t pageLine = 0;
     for (const std::string& line : lines) {
+        port.startingLine(page, pageLine + 1);
         printLine(port, line);
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;
+            ++page;
             port.writeByte(control::FF);
             port.endPage();
             if (ui.askNextPage() == PageAnswer::no) {

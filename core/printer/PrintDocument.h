@@ -4,11 +4,19 @@
 #include "printer/PrinterUi.h"
 #include "settings/LayoutSettings.h"
 
+#include <string>
+#include <vector>
+
 namespace morvanta {
 
 // Prints the editor's display lines with the Polish letters overstruck,
 // sending a form feed and asking whether to go on after every page. A text
 // holding characters the printer lacks is asked about first.
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed);
+
+// The editor's display lines, taken once: the question needs them all
+// before the print, and the dialogs are modal, so the editor cannot change
+// them meanwhile.
+std::vector<std::string> displayLines(const PrinterUi& ui);
 
 }  // namespace morvanta

@@ -18,6 +18,10 @@ std::u16string stalledDetail(const std::string& route, std::chrono::milliseconds
                                   "; it may be out of paper, paused or switched off.");
 }
 
+// How long a watched write waits on the route before it looks at the watch:
+// a cancel takes effect within this time.
+constexpr std::chrono::milliseconds WatchTurn{100};
+
 }  // namespace
 
 PrinterPort::PrinterPort(std::string routeName, std::chrono::milliseconds stallLimit)
@@ -73,12 +77,36 @@ void PrinterPort::close() {
 void PrinterPort::flush() {
     // A failed write loses what was buffered, as the route never took it.
     std::string_view pending(buffer_.data(), std::exchange(buffered_, 0));
+    std::chrono::milliseconds waited{0};
     while (!pending.empty()) {
-        std::size_t taken = route_->write(pending, stallLimit_);
-        if (taken == 0) {
-            throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));
+        const std::chrono::milliseconds patience = watch_ ? std::min(WatchTurn, stallLimit_) : stallLimit_;
+        if (watch_) {
+            watch_->check();
         }
+        std::size_t taken = route_->write(pending, patience);
         pending.remove_prefix(taken);
+        waited = taken == 0 ? waited + patience : std::chrono::milliseconds{0};
+        if (taken == 0 && watch_) {
+            watch_->waited();
+        }
+        if (waited >= stallLimit_) {
+            if (!watch_) {
+                throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));
+            }
+            watch_->stalled();
+            waited = std::chrono::milliseconds{0};
+        }
+    }
+}
+
+void PrinterPort::release() noexcept {
+    route_.reset();
+    buffered_ = 0;
+}
+
+void PrinterPort::startingLine(int page, int line) {
+    if (watch_) {
+        watch_->printing(page, line);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/PortWatch.h"
 #include "printer/routes/Route.h"
 
 #include <array>
@@ -35,7 +36,18 @@ public:
     void endPage();
     void close();
 
+    // Gives up the route without closing it: a cancelled command sends
+    // nothing more, not even what closing would.
+    void release() noexcept;
+
+    // While set, every write waits on the route in short turns with a look
+    // at `watch` between them, and a stall asks it instead of failing.
+    void setWatch(PortWatch* watch) noexcept { watch_ = watch; }
+    // The line a command is about to send, for its progress.
+    void startingLine(int page, int line);
+
     const std::string& deviceName() const noexcept { return routeName_; }
+    std::chrono::milliseconds stallLimit() const noexcept { return stallLimit_; }
 
 private:
     void flush();
@@ -45,6 +57,7 @@ private:
     std::chrono::milliseconds stallLimit_;
     std::string* kept_ = nullptr;
     RoutePtr route_;
+    PortWatch* watch_ = nullptr;
     std::array<char, 128> buffer_{};
     std::size_t buffered_ = 0;
 };

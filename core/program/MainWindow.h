@@ -4,6 +4,7 @@
 #include "program/DocumentDialogs.h"
 #include "program/DocumentEditor.h"
 #include "program/ErrorBox.h"
+#include "program/JobWindow.h"
 #include "program/PrinterChooser.h"
 #include "settings/AppShell.h"
 
@@ -13,6 +14,6 @@ namespace morvanta {
 // the windows. Each front end implements it with its own widgets; tests
 // implement it with a fake.
 class MainWindow : public AppShell, public PrinterUi, public DocumentEditor, public DocumentDialogs, public ErrorBox,
-                   public PrinterChooser {};
+                   public JobWindow, public PrinterChooser {};
 
 }  // namespace morvanta

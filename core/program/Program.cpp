@@ -11,6 +11,7 @@
 #include "printer/ServiceCommands.h"
 #include "printer/routes/PrinterRoute.h"
 #include "program/CloseQuestion.h"
+#include "program/PrinterJob.h"
 #include "settings/Lpt1Line.h"
 #include "settings/SettingsPlaces.h"
 #include "settings/SettingsReader.h"
@@ -21,8 +22,12 @@
 
 namespace morvanta {
 
-Program::Program(MainWindow& window, std::optional<std::filesystem::path> programFolder)
-    : window_(window), programFolder_(std::move(programFolder)), printerPort_(lpt1Device(settings_)) {}
+Program::Program(MainWindow& window, std::optional<std::filesystem::path> programFolder,
+                 std::chrono::milliseconds stallLimit)
+    : window_(window),
+      programFolder_(std::move(programFolder)),
+      stallLimit_(stallLimit),
+      printerPort_(lpt1Device(settings_), stallLimit) {}
 
 void Program::guarded(const std::function<void()>& command) {
     try {
@@ -32,7 +37,11 @@ void Program::guarded(const std::function<void()>& command) {
     }
 }
 
-void Program::bindPrinterPort() { printerPort_ = PrinterPort(lpt1Device(settings_)); }
+void Program::bindPrinterPort() { printerPort_ = PrinterPort(lpt1Device(settings_), stallLimit_); }
+
+bool Program::runOnPrinter(std::vector<std::string> lines, const PrinterCommand& command) {
+    return runPrinterJob(window_, window_, printerPort_, std::move(lines), command);
+}
 
 void Program::wrapForPitch() { window_.wrapAtColumns(condensed_ ? settings_.layout.col_cn : settings_.layout.col_nr); }
 
@@ -87,24 +96,32 @@ bool Program::saveDocument() {
 }
 
 void Program::print() {
-    guarded([this] { printDocument(printerPort_, window_, settings_.layout, condensed_); });
+    guarded([this] {
+        runOnPrinter(displayLines(window_), [this](PrinterPort& port, PrinterUi& ui) {
+            printDocument(port, ui, settings_.layout, condensed_);
+        });
+    });
 }
 
 PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {
-        selectPitch(pitch, printerPort_, condensed_, settings_.layout, window_);
-        wrapForPitch();
+        if (runOnPrinter({}, [pitch](PrinterPort& port, PrinterUi&) { sendPitch(pitch, port); })) {
+            adoptPitch(pitch, condensed_, settings_.layout, window_);
+            wrapForPitch();
+        }
     });
 }
 
 void Program::sendDownloadTest() {
-    guarded([this] { morvanta::sendDownloadTest(printerPort_); });
+    guarded([this] { runOnPrinter({}, [](PrinterPort& port, PrinterUi&) { morvanta::sendDownloadTest(port); }); });
 }
 
 void Program::sendOneByte() {
-    guarded([this] { morvanta::sendOneByte(printerPort_, window_); });
+    guarded([this] {
+        runOnPrinter({}, [](PrinterPort& port, PrinterUi& ui) { morvanta::sendOneByte(port, ui); });
+    });
 }
 
 void Program::choosePrinter() {

@@ -4,13 +4,16 @@
 #include "printer/PrintStream.h"
 #include "printer/PrinterPort.h"
 #include "program/MainWindow.h"
+#include "program/PrinterJob.h"
 #include "settings/LayoutSettings.h"
 #include "settings/Settings.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -22,7 +25,9 @@ public:
     // `programFolder` is where the program's own files lie, for a front end
     // whose users start it from elsewhere; the settings are sought there
     // when the current folder has none.
-    explicit Program(MainWindow& window, std::optional<std::filesystem::path> programFolder = std::nullopt);
+    // A printer that takes no byte for `stallLimit` is asked about.
+    explicit Program(MainWindow& window, std::optional<std::filesystem::path> programFolder = std::nullopt,
+                     std::chrono::milliseconds stallLimit = PrinterPort::DefaultStallLimit);
 
     // The main window's creation: reads the settings and lays the window out
     // for normal pitch. After a value that does not convert, the editor
@@ -67,10 +72,14 @@ private:
     // Whether the text reached a file: the user may cancel.
     bool saveDocument();
     void bindPrinterPort();
+    // Runs a printer command off the UI thread behind the progress window;
+    // false when the user cancelled it.
+    bool runOnPrinter(std::vector<std::string> lines, const PrinterCommand& command);
     void wrapForPitch();
 
     MainWindow& window_;
     std::optional<std::filesystem::path> programFolder_;
+    std::chrono::milliseconds stallLimit_;
     Settings settings_;
     bool condensed_ = false;
     PrinterPort printerPort_;

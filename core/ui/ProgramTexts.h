@@ -15,6 +15,12 @@ inline constexpr char PageQuestionText[] = "Nastepna strona/ next page?";
 inline constexpr char YesCaption[] = "&Yes";
 inline constexpr char NoCaption[] = "&No";
 inline constexpr char CancelCaption[] = "Cancel";
+inline constexpr char RetryCaption[] = "&Retry";
+
+// The window a printer command shows while it sends bytes, and the question
+// when the printer stops taking them.
+inline constexpr char PrintingText[] = "Drukowanie... / Printing...";
+inline constexpr char StalledText[] = "Drukarka nie odpowiada/ Printer not responding";
 
 // The printer chooser: its caption, its last entry, which asks for a file
 // to print into, and the mark after the entry in use.

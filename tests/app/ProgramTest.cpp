@@ -143,12 +143,15 @@ protected:
 
     // What the printer got once it is `expected`, or at the latest after a
     // while.
+    // The bytes, once they are all there and the command has ended: its
+    // progress window has given the keys back.
     std::string waitForPrinted(const std::string& expected) {
         std::string bytes;
         eventually([&] {
             bytes = std::filesystem::exists(printerFile) ? readFile(printerFile) : std::string();
             return bytes == expected;
         });
+        waitUntilGone("^Drukowanie");
         return bytes;
     }
 };

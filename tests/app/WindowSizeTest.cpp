@@ -65,6 +65,8 @@ TEST_F(WindowSizeTest, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
     EXPECT_EQ(memo().displayLines(), lines);
 
     choose("condensed1");
+    // The pitch command's progress window gives the keys back once it goes.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(memo().fontPixelSize(), 13) << "a pitch keeps the zoom";
     const QStringList condensed = memo().displayLines();
     EXPECT_EQ(condensed.first(), QString(100, u'x'));

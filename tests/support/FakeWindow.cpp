@@ -20,17 +20,20 @@ std::string FakeWindow::displayLine(int index) const {
 }
 
 PageAnswer FakeWindow::askNextPage() {
+    onWindowThread();
     ++pageQuestions;
     return answerPage();
 }
 
 bool FakeWindow::askPrintAnyway(const std::string& question) {
+    onWindowThread();
     printQuestions.push_back(question);
     return printAnyway;
 }
 
 std::string FakeWindow::inputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& initialText) {
+    onWindowThread();
     inputBoxAsked = {caption, prompt, initialText};
     return inputText.value_or(initialText);
 }
@@ -62,6 +65,54 @@ bool FakeWindow::askToRecover() {
 CloseAnswer FakeWindow::askToSaveChanges() {
     ++closeQuestions;
     return nextAnswer(closeAnswers).value_or(CloseAnswer::cancel);
+}
+
+void FakeWindow::onWindowThread() {
+    if (std::this_thread::get_id() != windowThread_) {
+        ++offThreadCalls;
+    }
+}
+
+void FakeWindow::runProgress(JobEvents& events) {
+    onWindowThread();
+    ++progressWindows;
+    progressOpen_ = true;
+    events.serve();
+    while (progressOpen_) {
+        {
+            // The turn also ends without a wake, so that `duringProgress`
+            // gets its chance while the command waits on the printer.
+            std::unique_lock lock(wakeMutex_);
+            woken_.wait_for(lock, std::chrono::milliseconds(20), [this] { return wakePending_; });
+            wakePending_ = false;
+        }
+        duringProgress(events);
+        events.serve();
+    }
+}
+
+void FakeWindow::wake() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        wakePending_ = true;
+    }
+    woken_.notify_one();
+}
+
+void FakeWindow::showProgress(const std::string& text) {
+    onWindowThread();
+    progressShown.push_back(text);
+}
+
+void FakeWindow::closeProgress() {
+    onWindowThread();
+    progressOpen_ = false;
+}
+
+bool FakeWindow::askRetryStalled() {
+    onWindowThread();
+    ++stallQuestions;
+    return answerStall();
 }
 
 }  // namespace morvanta::test

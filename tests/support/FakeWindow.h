@@ -2,12 +2,15 @@
 
 #include "program/MainWindow.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace morvanta::test {
@@ -68,6 +71,17 @@ public:
 
     std::vector<std::u16string> errors;
 
+    // The progress window: a loop of its own on the thread that made the
+    // window. `duringProgress` runs on each turn of it, say to cancel.
+    int progressWindows = 0;
+    std::vector<std::string> progressShown;
+    std::function<void(JobEvents&)> duringProgress = [](JobEvents&) {};
+    // Retry (true) or Cancel to a printer that stopped taking bytes.
+    std::function<bool()> answerStall = [] { return false; };
+    int stallQuestions = 0;
+    // Questions and windows reached from another thread than the window's.
+    int offThreadCalls = 0;
+
     void setEditorWidth(std::int32_t pixels) override { editor = editorTakes(pixels); }
     std::int32_t editorWidth() const override { return editor; }
     void setWindowWidth(std::int32_t pixels) override { window = pixels; }
@@ -98,6 +112,21 @@ public:
     }
 
     void showError(const std::u16string& text) override { errors.push_back(text); }
+
+    void runProgress(JobEvents& events) override;
+    void wake() override;
+    void showProgress(const std::string& text) override;
+    void closeProgress() override;
+    bool askRetryStalled() override;
+
+private:
+    void onWindowThread();
+
+    std::thread::id windowThread_ = std::this_thread::get_id();
+    std::mutex wakeMutex_;
+    std::condition_variable woken_;
+    bool wakePending_ = false;
+    bool progressOpen_ = false;
 };
 
 }  // namespace morvanta::test

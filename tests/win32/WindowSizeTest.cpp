@@ -57,8 +57,12 @@ TEST_F(WindowSize, ZoomKeysChangeTheFontByWholePixelsAndTheLinesNever) {
                               " \r\n" + std::string(70, 'b') + "\r\n";
     inFront();
     const auto printsTheSameLines = [&] {
+        // Emptied first, so that the lines are this print's. The keys that
+        // follow go to the main window once the print's progress window,
+        // up before the first byte, has given it back.
+        writeFile(lpt1Sink(), "");
         pressKey('P', true);
-        return eventually([&] { return printed() == lines; });
+        return eventually([&] { return printed() == lines && IsWindowEnabled(program().mainWindow()); });
     };
     EXPECT_TRUE(printsTheSameLines()) << printed();
     for (int step = 0; step < 4; ++step) {

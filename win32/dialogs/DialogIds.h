@@ -24,6 +24,12 @@ inline constexpr int PrinterListId = 120;
 inline constexpr int PrinterOkId = IDOK;
 inline constexpr int PrinterCancelId = IDCANCEL;
 
+// The controls of the printer command's progress window.
+inline constexpr int ProgressTextId = 130;
+inline constexpr int ProgressLineId = 131;
+inline constexpr int ProgressCancelId = IDCANCEL;
+inline constexpr int RetryButtonId = IDRETRY;
+
 // The controls of the About window.
 inline constexpr int AboutLabel1Id = 201;
 inline constexpr int AboutLabel2Id = 202;

@@ -25,6 +25,10 @@ PageAnswer askNextPage(HWND owner);
 // question icon, "&Yes" (default) and "&No"; Escape and the title-bar close = No (false).
 bool askPrintAnyway(HWND owner, const std::wstring& text);
 
+// "Drukarka nie odpowiada/ Printer not responding", caption the application title, question icon, "&Retry"
+// (default) and "Cancel"; Escape and the title-bar close = Cancel. True for Retry.
+bool askRetryStalled(HWND owner);
+
 // "Zapisac zmiany?/ Save changes?", caption "Confirm", question icon, "&Yes" (default), "&No", "Cancel";
 // Escape and the title-bar close = CloseAnswer::cancel.
 CloseAnswer askSaveChanges(HWND owner);

@@ -32,6 +32,15 @@ PageAnswer askNextPage(HWND owner) {
 
 bool askPrintAnyway(HWND owner, const std::wstring& text) { return askYesNo(owner, text); }
 
+bool askRetryStalled(HWND owner) {
+    const Question question{wideText(ApplicationTitle),
+                            wideText(StalledText),
+                            {{RetryButtonId, wideText(RetryCaption)}, {CancelButtonId, wideText(CancelCaption)}},
+                            CancelButtonId,
+                            CancelButtonId};
+    return ask(owner, question) == RetryButtonId;
+}
+
 CloseAnswer askSaveChanges(HWND owner) {
     const Question question{wideText(QuestionCaption),
                             wideText(CloseQuestionText),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,11 @@ void whenModalShown(std::function<void(QWidget* dialog)> act) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     QObject::connect(poll, &QTimer::timeout, [poll, giveUp, act = std::move(act)] {
         QWidget* dialog = QApplication::activeModalWidget();
+        // A printer command's progress window is up for the whole command;
+        // the dialog the test waits for comes over it.
+        if (dialog && dialog->objectName() == QStringLiteral("PrintProgress")) {
+            dialog = nullptr;
+        }
         if (!dialog && std::chrono::steady_clock::now() < giveUp) {
             return;
         }

@@ -27,6 +27,10 @@ DialogHooks ScriptedDialogs::hooks() {
         printQuestions.push_back(text);
         return printAnyway;
     };
+    hooks.stallQuestion = [this](QWidget*) {
+        ++stallQuestions;
+        return nextAnswer(stallAnswers, false);
+    };
     hooks.closeQuestion = [this](QWidget*) {
         ++closeQuestions;
         return nextAnswer(closeAnswers, CloseAnswer::no);

@@ -26,6 +26,11 @@ struct ScriptedDialogs {
     std::vector<QString> printQuestions;
     bool printAnyway = true;
 
+    // Retry (true) or Cancel to a printer that stopped taking bytes,
+    // answered in turn; once they run out, Cancel.
+    std::deque<bool> stallAnswers;
+    int stallQuestions = 0;
+
     // Answered in turn; once they run out, No.
     std::deque<CloseAnswer> closeAnswers;
     int closeQuestions = 0;

@@ -155,6 +155,9 @@ void RunningProgram::choose(const std::wstring& menu, const std::wstring& entry)
         ADD_FAILURE() << "no menu entry " << std::string(entry.begin(), entry.end());
         return;
     }
+    // As a user reaches the menu only once the last command's progress
+    // window has gone and given the main window back.
+    EXPECT_TRUE(eventually([&] { return IsWindowEnabled(mainWindow()) != FALSE; }));
     PostMessageW(mainWindow(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 

@@ -1,0 +1,146 @@
+// The printer commands off the UI thread, against a real FIFO whose reader
+// stops taking bytes: the window's loop runs on, Cancel ends the command at
+// once, a stall is asked about, and no signal ends the program->
+#include "program/Program.h"
+#include "support/FakeWindow.h"
+#include "support/PausedFifo.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace morvanta::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int PageLines = 60;
+const std::string Line(80, 'x');
+// Larger than any pipe, so the writer waits once the pipe is full.
+constexpr int LineCount = 3000;
+
+class PrinterJob : public testing::Test {
+protected:
+    TempDir dir;
+    CurrentDirectory here{dir.path()};
+    FakeWindow window;
+    std::optional<Program> program;
+
+    // A printer that takes no byte for `stallLimit` is asked about.
+    void startWith(const std::string& lpt1, std::chrono::milliseconds stallLimit = 300ms) {
+        writeFile("morvanta.ini", "lpt1=" + lpt1 + "\ncol_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
+        program.emplace(window, std::nullopt, stallLimit);
+        program->start();
+        window.lines.assign(LineCount, Line);
+    }
+};
+
+bool isPrefix(const std::string& part, const std::string& whole) { return whole.compare(0, part.size(), part) == 0; }
+
+TEST_F(PrinterJob, WhileThePrinterWaitsTheWindowRunsAndCancelKeepsWhatWasSent) {
+    PausedFifo printer(dir.file("printer"));
+    startWith(printer.path(), PrinterPort::DefaultStallLimit);
+    int turnsWhileFull = 0;
+    window.duringProgress = [&](JobEvents& events) {
+        if (printer.full() && ++turnsWhileFull == 10) {
+            events.cancel();
+        }
+    };
+    program->print();
+    const std::string sent = printer.drainUntilClosed();
+
+    const std::string whole = plainPrint(Line, LineCount, PageLines);
+    EXPECT_GE(turnsWhileFull, 10);
+    EXPECT_FALSE(sent.empty());
+    EXPECT_LT(sent.size(), whole.size());
+    EXPECT_TRUE(isPrefix(sent, whole));
+    ASSERT_FALSE(window.progressShown.empty());
+    EXPECT_EQ(window.progressShown.back(), progressAt(sent.size(), Line.size(), PageLines));
+    EXPECT_EQ(window.progressWindows, 1);
+    EXPECT_EQ(window.stallQuestions, 0);
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(window.offThreadCalls, 0);
+}
+
+TEST_F(PrinterJob, AStalledPrinterIsAskedAboutUntilCancel) {
+    PausedFifo printer(dir.file("printer"));
+    startWith(printer.path());
+    window.answerStall = [&] { return window.stallQuestions < 2; };
+    program->print();
+    const std::string sent = printer.drainUntilClosed();
+
+    EXPECT_EQ(window.stallQuestions, 2);
+    EXPECT_TRUE(isPrefix(sent, plainPrint(Line, LineCount, PageLines)));
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(window.offThreadCalls, 0);
+}
+
+TEST_F(PrinterJob, RetryOnceThePrinterTakesBytesAgainPrintsEverything) {
+    PausedFifo printer(dir.file("printer"));
+    startWith(printer.path());
+    std::future<std::string> sent;
+    window.answerStall = [&] {
+        sent = std::async(std::launch::async, [&] { return printer.drainUntilClosed(); });
+        return true;
+    };
+    window.answerPage = [] { return PageAnswer::yes; };
+    program->print();
+
+    ASSERT_TRUE(sent.valid());
+    EXPECT_EQ(sent.get(), plainPrint(Line, LineCount, PageLines));
+    EXPECT_EQ(window.stallQuestions, 1);
+    EXPECT_EQ(window.pageQuestions, LineCount / PageLines);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// The pitch is the printer's only once it took the byte.
+TEST_F(PrinterJob, ACancelledPitchCommandLeavesThePitch) {
+    PausedFifo printer(dir.file("printer"));
+    startWith(printer.path());
+    const int filler = ::open(printer.path().c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_NE(filler, -1);
+    const std::string block(4096, '-');
+    while (::write(filler, block.data(), 1) == 1) {
+    }
+    program->choosePitch(Pitch::condensed);
+    ::close(filler);
+
+    EXPECT_EQ(window.stallQuestions, 1);
+    EXPECT_EQ(window.wrappedAt, std::vector<std::int32_t>{80});
+    EXPECT_EQ(window.editor, 567);
+    EXPECT_TRUE(window.errors.empty());
+    const std::string sent = printer.drainUntilClosed();
+    EXPECT_EQ(sent.find_first_not_of('-'), std::string::npos);
+}
+
+// With the file size limit (ulimit -f) below the print, the write fails
+// with the error box and the program goes on, not ended by SIGXFSZ.
+TEST_F(PrinterJob, APrintPastTheFileSizeLimitShowsTheErrorBox) {
+    const std::string file = dir.file("printer.out");
+    startWith(file);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 10000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    program->print();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    ASSERT_EQ(window.errors.size(), 1u);
+    const std::u16string& error = window.errors.front();
+    EXPECT_NE(error.find(u"ulimit -f"), std::u16string::npos) << std::string(error.begin(), error.end());
+    const std::string sent = readFile(file);
+    EXPECT_EQ(sent.size(), 10000u);
+    EXPECT_TRUE(isPrefix(sent, plainPrint(Line, LineCount, PageLines)));
+}
+
+}  // namespace
+}  // namespace morvanta::test
