@@ -15,17 +15,11 @@
 
 #include <string>
 
-#include <sys/resource.h>
 
 namespace morvanta::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int PageLines = 60;
-const std::string Line(80, 'x');
-// Larger than any pipe, so the print waits once the pipe is full.
-constexpr int LineCount = 3000;
 
 // Counts the paints a widget gets.
 class PaintCounter : public QObject {
@@ -48,11 +42,9 @@ protected:
         form = std::make_unique<TForm1>(dialogs.hooks(), stallLimit);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        memo().setLines(QStringList(LineCount, QString::fromStdString(Line)));
+        memo().setLines(QStringList(LongLineCount, QString::fromStdString(LongLine)));
     }
 };
-
-bool isPrefix(const std::string& part, const std::string& whole) { return whole.compare(0, part.size(), part) == 0; }
 
 TEST_F(PrintProgressTest, WhileThePrinterWaitsTheWindowPaintsAndCancelEndsThePrint) {
     PausedFifo printer(dir.file("printer"));
@@ -79,7 +71,7 @@ TEST_F(PrintProgressTest, WhileThePrinterWaitsTheWindowPaintsAndCancelEndsThePri
         }
         // The line the print waits on shows within moments.
         shownProgress = progress->findChild<QLabel*>(QStringLiteral("PrintProgressLine"))->text();
-        if (shownProgress.toStdString() != progressAt(printer.held(), Line.size(), PageLines)) {
+        if (shownProgress.toStdString() != progressAt(printer.held(), LongLine.size(), LongPageLines)) {
             return;
         }
         timer.stop();
@@ -94,8 +86,8 @@ TEST_F(PrintProgressTest, WhileThePrinterWaitsTheWindowPaintsAndCancelEndsThePri
     EXPECT_GE(ticksWhileFull, 10);
     EXPECT_GT(counter.paints, paintsBefore);
     EXPECT_EQ(shownTitle, QStringLiteral("Drukowanie... / Printing..."));
-    EXPECT_EQ(shownProgress.toStdString(), progressAt(sent.size(), Line.size(), PageLines));
-    const std::string whole = plainPrint(Line, LineCount, PageLines);
+    EXPECT_EQ(shownProgress.toStdString(), progressAt(sent.size(), LongLine.size(), LongPageLines));
+    const std::string whole = plainPrint(LongLine, LongLineCount, LongPageLines);
     EXPECT_FALSE(sent.empty());
     EXPECT_LT(sent.size(), whole.size());
     EXPECT_TRUE(isPrefix(sent, whole));
@@ -111,24 +103,21 @@ TEST_F(PrintProgressTest, AStalledPrinterIsAskedAboutUntilCancel) {
     const std::string sent = printer.drainUntilClosed();
 
     EXPECT_EQ(dialogs.stallQuestions, 2);
-    EXPECT_TRUE(isPrefix(sent, plainPrint(Line, LineCount, PageLines)));
+    EXPECT_TRUE(isPrefix(sent, plainPrint(LongLine, LongLineCount, LongPageLines)));
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(PrintProgressTest, APrintPastTheFileSizeLimitShowsTheErrorBox) {
     makeShownWindow(printerFile, PrinterPort::DefaultStallLimit);
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit limited = before;
-    limited.rlim_cur = 10000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    choose("Print1");
-    ::setrlimit(RLIMIT_FSIZE, &before);
+    {
+        FileSizeLimit limit(10000);
+        choose("Print1");
+    }
 
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors.front().contains(QStringLiteral("ulimit -f"))) << dialogs.errors.front().toStdString();
     EXPECT_EQ(printed().size(), 10000u);
-    EXPECT_TRUE(isPrefix(printed(), plainPrint(Line, LineCount, PageLines)));
+    EXPECT_TRUE(isPrefix(printed(), plainPrint(LongLine, LongLineCount, LongPageLines)));
 }
 
 }  // namespace

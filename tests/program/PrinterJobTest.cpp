@@ -14,18 +14,12 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace morvanta::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int PageLines = 60;
-const std::string Line(80, 'x');
-// Larger than any pipe, so the writer waits once the pipe is full.
-constexpr int LineCount = 3000;
 
 class PrinterJob : public testing::Test {
 protected:
@@ -39,11 +33,9 @@ protected:
         writeFile("morvanta.ini", "lpt1=" + lpt1 + "\ncol_nr=80\ncol_cn=136\nrow_nr=60\nrow_cn=60\npix_pc=7\n");
         program.emplace(window, std::nullopt, stallLimit);
         program->start();
-        window.lines.assign(LineCount, Line);
+        window.lines.assign(LongLineCount, LongLine);
     }
 };
-
-bool isPrefix(const std::string& part, const std::string& whole) { return whole.compare(0, part.size(), part) == 0; }
 
 TEST_F(PrinterJob, WhileThePrinterWaitsTheWindowRunsAndCancelKeepsWhatWasSent) {
     PausedFifo printer(dir.file("printer"));
@@ -57,13 +49,13 @@ TEST_F(PrinterJob, WhileThePrinterWaitsTheWindowRunsAndCancelKeepsWhatWasSent) {
     program->print();
     const std::string sent = printer.drainUntilClosed();
 
-    const std::string whole = plainPrint(Line, LineCount, PageLines);
+    const std::string whole = plainPrint(LongLine, LongLineCount, LongPageLines);
     EXPECT_GE(turnsWhileFull, 10);
     EXPECT_FALSE(sent.empty());
     EXPECT_LT(sent.size(), whole.size());
     EXPECT_TRUE(isPrefix(sent, whole));
     ASSERT_FALSE(window.progressShown.empty());
-    EXPECT_EQ(window.progressShown.back(), progressAt(sent.size(), Line.size(), PageLines));
+    EXPECT_EQ(window.progressShown.back(), progressAt(sent.size(), LongLine.size(), LongPageLines));
     EXPECT_EQ(window.progressWindows, 1);
     EXPECT_EQ(window.stallQuestions, 0);
     EXPECT_TRUE(window.errors.empty());
@@ -78,7 +70,7 @@ TEST_F(PrinterJob, AStalledPrinterIsAskedAboutUntilCancel) {
     const std::string sent = printer.drainUntilClosed();
 
     EXPECT_EQ(window.stallQuestions, 2);
-    EXPECT_TRUE(isPrefix(sent, plainPrint(Line, LineCount, PageLines)));
+    EXPECT_TRUE(isPrefix(sent, plainPrint(LongLine, LongLineCount, LongPageLines)));
     EXPECT_TRUE(window.errors.empty());
     EXPECT_EQ(window.offThreadCalls, 0);
 }
@@ -95,9 +87,9 @@ TEST_F(PrinterJob, RetryOnceThePrinterTakesBytesAgainPrintsEverything) {
     program->print();
 
     ASSERT_TRUE(sent.valid());
-    EXPECT_EQ(sent.get(), plainPrint(Line, LineCount, PageLines));
+    EXPECT_EQ(sent.get(), plainPrint(LongLine, LongLineCount, LongPageLines));
     EXPECT_EQ(window.stallQuestions, 1);
-    EXPECT_EQ(window.pageQuestions, LineCount / PageLines);
+    EXPECT_EQ(window.pageQuestions, LongLineCount / LongPageLines);
     EXPECT_TRUE(window.errors.empty());
 }
 
@@ -126,20 +118,17 @@ TEST_F(PrinterJob, ACancelledPitchCommandLeavesThePitch) {
 TEST_F(PrinterJob, APrintPastTheFileSizeLimitShowsTheErrorBox) {
     const std::string file = dir.file("printer.out");
     startWith(file);
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit limited = before;
-    limited.rlim_cur = 10000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    program->print();
-    ::setrlimit(RLIMIT_FSIZE, &before);
+    {
+        FileSizeLimit limit(10000);
+        program->print();
+    }
 
     ASSERT_EQ(window.errors.size(), 1u);
     const std::u16string& error = window.errors.front();
     EXPECT_NE(error.find(u"ulimit -f"), std::u16string::npos) << std::string(error.begin(), error.end());
     const std::string sent = readFile(file);
     EXPECT_EQ(sent.size(), 10000u);
-    EXPECT_TRUE(isPrefix(sent, plainPrint(Line, LineCount, PageLines)));
+    EXPECT_TRUE(isPrefix(sent, plainPrint(LongLine, LongLineCount, LongPageLines)));
 }
 
 }  // namespace

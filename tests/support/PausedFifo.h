@@ -30,6 +30,27 @@ private:
     int fd_ = -1;
 };
 
+// A plain document larger than any pipe, so that a print into a paused
+// FIFO waits once the pipe is full.
+inline constexpr int LongPageLines = 60;
+inline constexpr int LongLineCount = 3000;
+inline const std::string LongLine(80, 'x');
+
+bool isPrefix(const std::string& part, const std::string& whole);
+
+// The file size limit (ulimit -f) of this process lowered to `bytes` while
+// the object lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes);
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit();
+
+private:
+    unsigned long long before_ = 0;
+};
+
 // The bytes the printer gets for `count` lines of `line` (plain ASCII) with
 // `pageLines` lines a page, every page answered yes: each line ends in
 // CR LF, each full page in a form feed.
