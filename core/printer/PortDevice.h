@@ -50,6 +50,9 @@ private:
     // The name and kind tell a failure's likely cause.
     std::string name_;
     DeviceKind kind_ = DeviceKind::unknown;
+    // The signal a write may raise, held back around each write; 0 for none
+    // (POSIX).
+    int writeSignal_ = 0;
     std::unique_ptr<TerminalModes, RestoreTerminal> terminal_;
 };
 

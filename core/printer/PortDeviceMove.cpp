@@ -8,6 +8,7 @@ PortDevice::PortDevice(PortDevice&& other) noexcept
     : handle_(std::exchange(other.handle_, invalid)),
       name_(std::move(other.name_)),
       kind_(other.kind_),
+      writeSignal_(other.writeSignal_),
       terminal_(std::move(other.terminal_)) {}
 
 PortDevice& PortDevice::operator=(PortDevice&& other) noexcept {
@@ -16,6 +17,7 @@ PortDevice& PortDevice::operator=(PortDevice&& other) noexcept {
         handle_ = std::exchange(other.handle_, invalid);
         name_ = std::move(other.name_);
         kind_ = other.kind_;
+        writeSignal_ = other.writeSignal_;
         terminal_ = std::move(other.terminal_);
     }
     return *this;

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -120,12 +121,18 @@ private:
     bool wasPending_ = false;
 };
 
-// The signal a write to this kind of device may raise, or 0.
+// The signal a write to this kind of device may raise, or 0. A file raises
+// SIGXFSZ only under a size limit: without one (the usual case) holding the
+// signal back would cost two system calls a write for nothing.
 int signalOfWrite(DeviceKind kind) {
     switch (kind) {
     case DeviceKind::fifo:
     case DeviceKind::socket: return SIGPIPE;
-    case DeviceKind::file: return SIGXFSZ;
+    case DeviceKind::file: {
+        rlimit limit{};
+        const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY;
+        return limited ? SIGXFSZ : 0;
+    }
     default: return 0;
     }
 }
@@ -233,6 +240,7 @@ PortDevice PortDevice::open(const std::string& name) {
         throw IoError(io_code::AccessDenied, blockDeviceDetail(name));
     }
     device.kind_ = kindOf(info);
+    device.writeSignal_ = signalOfWrite(device.kind_);
     termios before;
     if (device.kind_ == DeviceKind::characterDevice && ::tcgetattr(fd, &before) == 0) {
         device.terminal_.reset(new TerminalModes{fd, before});
@@ -246,8 +254,8 @@ std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::m
         return 0;
     }
     int fd = static_cast<int>(handle_);
-    if (const int signal = signalOfWrite(kind_)) {
-        SignalHold hold(signal);
+    if (writeSignal_ != 0) {
+        SignalHold hold(writeSignal_);
         return writeSome(fd, data, size, patience, name_, kind_, &hold);
     }
     return writeSome(fd, data, size, patience, name_, kind_, nullptr);
