@@ -39,7 +39,7 @@ TEST_P(StruckTogether, ReadAsTheLetterTheRulesName) {
     EXPECT_EQ(paper.pages[0].text(), std::vector<std::string>{pair.reads == base ? mark : pair.reads});
 }
 
-// Part 2.2's eighteen pairs.
+// The eighteen Polish letters, each the print command's base letter and mark.
 INSTANTIATE_TEST_SUITE_P(
     PolishLetters, StruckTogether,
     testing::Values(Pair{"e", ",", "ę"}, Pair{"o", "`", "ó"}, Pair{"a", ",", "ą"}, Pair{"s", "`", "ś"},
