@@ -5,6 +5,7 @@
 // set beside that writer on a thread of its own.
 #include "PolishDocument.h"
 #include "PrintCalls.h"
+#include "printer/AllPagesAnswers.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "printer/PrinterUi.h"
@@ -33,23 +34,6 @@ const std::vector<std::string>& documentLines() {
     static const std::vector<std::string> lines = displayLines(polishDocument(DocumentSize), Columns);
     return lines;
 }
-
-// The main window's side of a print: the editor's lines, and Yes to every
-// question (none is asked with no page length and Polish text alone).
-class Editor : public PrinterUi {
-public:
-    explicit Editor(const std::vector<std::string>& lines) : lines_(lines) {}
-    int displayLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string displayLine(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
-    PageAnswer askNextPage() override { return PageAnswer::yes; }
-    bool askPrintAnyway(const std::string&) override { return true; }
-    std::string inputBox(const std::string&, const std::string&, const std::string& initialText) override {
-        return initialText;
-    }
-
-private:
-    const std::vector<std::string>& lines_;
-};
 
 const WriteCalls& printCalls() {
     static const WriteCalls calls = bench::printCalls(documentLines());
@@ -93,7 +77,7 @@ long long writeCallsMade() {
 }
 
 void printOurs(benchmark::State& state, const std::string& target) {
-    Editor editor(documentLines());
+    AllPagesAnswers editor(documentLines());
     const LayoutSettings layout{80, 136, 0, 0, 7};
     PrinterPort port(target);
     for (auto _ : state) {
