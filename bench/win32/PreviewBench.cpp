@@ -232,12 +232,15 @@ int main(int argc, char** argv) {
     // A main window with the document open takes seconds to make.
     benchmark::RegisterBenchmark("FirstPage4MiB/ours", firstPageOurs)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("FirstPage4MiB/StretchDIBits", firstPageBare)->Unit(benchmark::kMillisecond);
+    // Each key waits out the typing pause first.
     benchmark::RegisterBenchmark("Keystroke4MiB/ours", keystroke, true)
         ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+        ->UseManualTime()
+        ->Iterations(20);
     benchmark::RegisterBenchmark("Keystroke4MiB/without_preview", keystroke, false)
         ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+        ->UseManualTime()
+        ->Iterations(20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
