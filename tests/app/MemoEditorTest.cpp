@@ -292,6 +292,19 @@ TEST_F(MemoScrollTest, TheCursorLineStaysInViewAfterEveryEdit) {
     }
 }
 
+// Each line below is one screen line by its length and two by its tabs: the
+// cursor's line is found, and the scroll range reaches it, before the
+// counting after the first paint has got there.
+TEST_F(MemoScrollTest, TheEndIsInViewBeforeEveryLineIsCounted) {
+    memo.setLines(QStringList(3000, QString(11, u'\t') + "x"));
+    memo.viewport()->repaint();
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    expectCursorInView("at the end");
+    typeInto(&memo, "y");
+    EXPECT_EQ(memo.displayLines().constLast(), "xy");
+    expectCursorInView("after typing there");
+}
+
 TEST_F(MemoScrollTest, UndoBringsItsEditIntoView) {
     test::typeInto(&memo, "first");
     memo.moveCursor(QTextCursor::End);
