@@ -56,7 +56,6 @@ QList<QTextLayout::FormatRange> selectionsIn(int start, int end,
 
 MemoLayout::MemoLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {
     measureFont();
-    slices_.setInterval(0);
     connect(&slices_, &QTimer::timeout, this, &MemoLayout::countSlice);
     // Told before the layout is, and only of changes to the text.
     connect(document, &QTextDocument::contentsChange, this, [this] { textChanged_ = true; });
@@ -99,8 +98,11 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         }
     }
     textChanged_ = false;
+    // The paint that shows the change comes first.
+    slices_.stop();
     const bool allCounted = counted_ >= blockCount_;
     blockCount_ = document()->blockCount();
+    characterCount_ = document()->characterCount();
     const QTextBlock block = document()->findBlock(from);
     const int firstLine = block.firstLineNumber();
     std::optional<std::pair<int, int>> changed;
@@ -178,8 +180,12 @@ void MemoLayout::countBlock(QTextBlock block) const {
     }
 }
 
+bool MemoLayout::heardOfEveryChange() const {
+    return document()->blockCount() == blockCount_ && document()->characterCount() == characterCount_;
+}
+
 void MemoLayout::countThroughBlock(int last) const {
-    if (counted_ > last) {
+    if (counted_ > last || !heardOfEveryChange()) {
         return;
     }
     for (QTextBlock block = document()->findBlockByNumber(counted_); block.isValid() && counted_ <= last;
@@ -192,7 +198,7 @@ void MemoLayout::countThroughBlock(int last) const {
 
 void MemoLayout::countThroughLine(int line) const {
     QTextBlock block = document()->findBlockByNumber(counted_);
-    if (!block.isValid() || block.firstLineNumber() > line) {
+    if (!block.isValid() || block.firstLineNumber() > line || !heardOfEveryChange()) {
         return;
     }
     for (; block.isValid() && block.firstLineNumber() <= line; block = block.next()) {
@@ -203,10 +209,12 @@ void MemoLayout::countThroughLine(int line) const {
 }
 
 void MemoLayout::countSlice() {
-    // Short enough that a key waits for no more than a frame's part.
-    constexpr qint64 Slice = 2'000'000;
+    // Short enough that a key or a paint that comes meanwhile waits for
+    // no more than a small part of a frame.
+    constexpr qint64 Slice = 1'000'000;
     QElapsedTimer slice;
     slice.start();
+    slices_.setInterval(0);
     QTextBlock block = document()->findBlockByNumber(counted_);
     for (; block.isValid() && slice.nsecsElapsed() < Slice; block = block.next()) {
         countBlock(block);
@@ -331,9 +339,12 @@ void MemoLayout::layOut(const QTextBlock& block) const {
 void MemoLayout::draw(QPainter* painter, const PaintContext& context) {
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
     countThroughLine(static_cast<int>((clip.bottom() - margin()) / lineHeight_));
-    if (counted_ < document()->blockCount() && !slices_.isActive()) {
-        // What is shown is counted; the rest once the view is on screen.
-        slices_.start();
+    if (counted_ < document()->blockCount()) {
+        // What is shown is counted; the rest once the screen has been
+        // quiet for a frame, so that no count waits before what the user
+        // is to see next.
+        constexpr int Frame = 16;
+        slices_.start(Frame);
     }
     const int first = std::clamp(static_cast<int>((clip.top() - margin()) / lineHeight_), 0,
                                  std::max(screenLineCount() - 1, 0));

@@ -83,8 +83,11 @@ private:
     void countBlock(QTextBlock block) const;
     // Counts the blocks not counted yet, up to and including block number
     // `last`, or up to the one holding screen line `line`.
+    // Not while the text edit asks in the middle of an edit, before the
+    // layout has heard of it: the blocks are not yet what they will be.
     void countThroughBlock(int last) const;
     void countThroughLine(int line) const;
+    bool heardOfEveryChange() const;
     // Counts on for a moment, while the event loop runs.
     void countSlice();
     // Tells the view of a new scroll range, once counting changed it.
@@ -109,6 +112,7 @@ private:
     // estimate, or a count that an edit gave them.
     mutable int counted_ = 0;
     int blockCount_ = 1;
+    int characterCount_ = 1;
     QTimer slices_;
     // Whether the text changed since the layout last heard of a change.
     bool textChanged_ = false;
