@@ -59,6 +59,8 @@ MemoEditor::MemoEditor(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { displayBytes_.reset(); });
+    // The scroll position in pixels would show some other text.
+    connect(layout_, &MemoLayout::reWrapped, this, &MemoEditor::showCursor);
 }
 
 void MemoEditor::wrapAtColumns(int columns) {

@@ -97,6 +97,7 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             return;
         }
     }
+    const bool reWrap = whole && !textChanged_;
     textChanged_ = false;
     // The paint that shows the change comes first.
     slices_.stop();
@@ -139,6 +140,9 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         last = end.firstLineNumber() + end.lineCount() - 1;
     }
     emit update(QRectF(0, lineY(first), std::numeric_limits<int>::max() / 4, (last - first + 1) * lineHeight_));
+    if (reWrap) {
+        emit reWrapped();
+    }
 }
 
 void MemoLayout::estimateLines() {

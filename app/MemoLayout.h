@@ -58,6 +58,11 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+signals:
+    // Every line was laid out again, for a new column count or font, with
+    // the text as it was.
+    void reWrapped();
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 

@@ -305,6 +305,35 @@ TEST_F(MemoScrollTest, TheEndIsInViewBeforeEveryLineIsCounted) {
     expectCursorInView("after typing there");
 }
 
+// A new pitch or zoom lays every line out again: the view follows the
+// cursor's line, where its old place in pixels would show other text.
+TEST_F(MemoScrollTest, TheCursorLineStaysInViewThroughPitchAndZoom) {
+    memo.setLines(QStringList(300, paragraph(60)));
+    for (const int block : {150, 299}) {
+        QTextCursor cursor(memo.document()->findBlockByNumber(block));
+        memo.setTextCursor(cursor);
+        const struct {
+            const char* what;
+            std::function<void()> change;
+        } changes[] = {
+            {"condensed",
+             [&] {
+                 memo.resize(137 * 7, 273);
+                 memo.wrapAtColumns(136);
+             }},
+            {"normal", [&] { memo.wrapAtColumns(80); }},
+            {"zoomed in", [&] { memo.setFontPixelSize(22); }},
+            {"zoomed out", [&] { memo.setFontPixelSize(8); }},
+        };
+        for (const auto& [what, change] : changes) {
+            change();
+            expectCursorInView(what + (" in block " + std::to_string(block)));
+        }
+        memo.setFontPixelSize(11);
+        memo.resize(567, 273);
+    }
+}
+
 TEST_F(MemoScrollTest, UndoBringsItsEditIntoView) {
     test::typeInto(&memo, "first");
     memo.moveCursor(QTextCursor::End);
