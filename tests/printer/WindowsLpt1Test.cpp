@@ -6,10 +6,12 @@
 #include "printer/Lpt1.h"
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
+#include "support/LongPrint.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -113,6 +115,33 @@ TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
     printDocument(port, doc.window, doc.layout, false);
     EXPECT_EQ(pages, (std::vector<std::string>{doc.firstPage, doc.secondPage}));
     EXPECT_EQ(reader.read(1), "") << "bytes after the last page";
+}
+
+// A reader that takes nothing, as a printer out of paper: once the pipe is
+// full the print waits no longer than the stall limit, ends in the error box,
+// and what it sent before stays in the pipe, in order.
+TEST(Lpt1LinkedToFifo, AReaderThatTakesNothingEndsThePrintAtTheStallLimit) {
+    FifoReadEnd reader(linkTarget());
+    FakeWindow window;
+    window.lines.assign(test::LongLineCount, test::LongLine);
+    const LayoutSettings layout{80, 136, test::LongPageLines, test::LongPageLines, 7};
+    std::u16string detail;
+    {
+        PrinterPort port(lpt1Device(Settings{}), std::chrono::milliseconds(300));
+        try {
+            printDocument(port, window, layout, false);
+            ADD_FAILURE() << "the whole print went into a pipe that nobody reads";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), io_code::WriteFault);
+            detail = error.detail();
+        }
+    }
+    const std::string whole = test::plainPrint(test::LongLine, test::LongLineCount, test::LongPageLines);
+    const std::string sent = reader.read(whole.size());
+    EXPECT_NE(detail.find(u"timed out: the printer took no byte for 1 second"), std::u16string::npos);
+    EXPECT_FALSE(sent.empty());
+    EXPECT_LT(sent.size(), whole.size());
+    EXPECT_TRUE(test::isPrefix(sent, whole));
 }
 
 TEST(Lpt1WithoutLink, OpenFailsWithFileNotFound) {
