@@ -6,6 +6,7 @@
 #include "printer/Lpt1.h"
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
+#include "support/FifoReadEnd.h"
 #include "support/LongPrint.h"
 #include "support/TempDir.h"
 
@@ -22,6 +23,7 @@ namespace morvanta {
 namespace {
 
 using test::FakeWindow;
+using test::FifoReadEnd;
 
 // Without an "lpt1=" line, Windows opens "lpt1" itself.
 PrinterPort lpt1() { return PrinterPort(lpt1Device(Settings{})); }
@@ -69,39 +71,6 @@ TEST(Lpt1LinkedToFile, PrintArrivesExactlyPageByPage) {
     EXPECT_EQ(seen, (std::vector<std::string>{doc.firstPage, doc.firstPage + doc.secondPage}));
     EXPECT_EQ(test::readFile(target), doc.firstPage + doc.secondPage);
 }
-
-// The read end of the FIFO, opened before the port so that nothing written
-// is lost when the port closes.
-class FifoReadEnd {
-public:
-    explicit FifoReadEnd(const std::string& name)
-        : handle_(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-        if (handle_ == INVALID_HANDLE_VALUE) {
-            throw std::runtime_error("cannot open " + name + " for reading");
-        }
-    }
-    FifoReadEnd(const FifoReadEnd&) = delete;
-    FifoReadEnd& operator=(const FifoReadEnd&) = delete;
-    ~FifoReadEnd() { CloseHandle(handle_); }
-
-    // Up to `count` bytes, fewer only when the writer has gone.
-    std::string read(std::size_t count) {
-        std::string bytes(count, '\0');
-        std::size_t got = 0;
-        DWORD chunk = 0;
-        while (got < count &&
-               ReadFile(handle_, bytes.data() + got, static_cast<DWORD>(count - got), &chunk, nullptr) &&
-               chunk > 0) {
-            got += chunk;
-        }
-        bytes.resize(got);
-        return bytes;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
     FifoReadEnd reader(linkTarget());
