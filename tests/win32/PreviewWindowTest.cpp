@@ -417,9 +417,18 @@ TEST_F(Preview, PrintRunsThePrintCommandAndCloseOnlyHides) {
     open();
     click(Print);
     EXPECT_EQ(prints, 1);
+    // Tab goes through the buttons as through a dialog's, and Space presses
+    // the one it reached.
+    SetFocus(child(FitPage));
+    postKey(child(FitPage), VK_TAB);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == child(ActualSize); }));
+    postKey(child(ActualSize), VK_TAB);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == child(Print); }));
+    postKey(child(Print), VK_SPACE);
+    ASSERT_TRUE(pumpUntil([&] { return prints == 2; }));
     click(Close);
     EXPECT_FALSE(IsWindowVisible(preview.handle()));
-    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(prints, 2);
 }
 
 // After an edit it reads again once the editor has been left alone; a

@@ -38,7 +38,8 @@ PageView::PageView(HWND parent, int id, std::function<void(int steps)> zoomAsked
                    std::function<void(double zoom)> shrinkAsked)
     : zoomAsked_(std::move(zoomAsked)), shrinkAsked_(std::move(shrinkAsked)) {
     registerClass(&PageView::procedure);
-    CreateWindowExW(WS_EX_CLIENTEDGE, WindowClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0, 0, 10, 10,
+    CreateWindowExW(WS_EX_CLIENTEDGE, WindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0,
+                    0, 10, 10,
                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
 }
 
@@ -74,6 +75,19 @@ LRESULT PageView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: scrollBy(SB_VERT, wParam); return 0;
     case WM_HSCROLL: scrollBy(SB_HORZ, wParam); return 0;
     case WM_LBUTTONDOWN: SetFocus(window_); return 0;
+    // The arrows scroll the sheet; Tab leaves it for the next control.
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_UP: scroll(SB_VERT, scrolled_.y - ScrollStep); return 0;
+        case VK_DOWN: scroll(SB_VERT, scrolled_.y + ScrollStep); return 0;
+        case VK_LEFT: scroll(SB_HORZ, scrolled_.x - ScrollStep); return 0;
+        case VK_RIGHT: scroll(SB_HORZ, scrolled_.x + ScrollStep); return 0;
+        case VK_HOME: scroll(SB_VERT, 0); return 0;
+        case VK_END: scroll(SB_VERT, shownSize().cy); return 0;
+        default: break;
+        }
+        break;
     case WM_MOUSEWHEEL: {
         wheelTurned_ += GET_WHEEL_DELTA_WPARAM(wParam);
         const int notches = wheelTurned_ / WHEEL_DELTA;

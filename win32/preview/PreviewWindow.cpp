@@ -188,7 +188,7 @@ void PreviewWindow::buildWindow() {
     previous_ = buttons_[0];
     next_ = buttons_[1];
     position_ = child(L"STATIC", L"", SS_CENTER | SS_CENTERIMAGE, PositionId);
-    reports_ = child(L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
+    reports_ = child(L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
                      ReportsId);
     view_ = std::make_unique<PageView>(
         window_, PageViewId, [this](int steps) { zoomBy(steps); },
@@ -315,14 +315,28 @@ void PreviewWindow::failed(const std::exception& error) {
 }
 
 void PreviewWindow::listReports() {
+    std::vector<std::wstring> rows;
+    for (const paper::Diagnostic& report : paper_->reports()) {
+        rows.push_back(fromUtf8(paper::describe(report)));
+    }
+    if (rows.empty()) {
+        rows.push_back(wideText(PreviewNoReports));
+    }
     SendMessageW(reports_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(reports_, LB_RESETCONTENT, 0, 0);
-    for (const paper::Diagnostic& report : paper_->reports()) {
-        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fromUtf8(paper::describe(report)).c_str()));
+    // A row longer than the list scrolls into view sideways.
+    HDC dc = GetDC(reports_);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    LONG widest = 0;
+    for (const std::wstring& row : rows) {
+        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, row.c_str(), static_cast<int>(row.size()), &size);
+        widest = std::max(widest, size.cx);
     }
-    if (paper_->reports().empty()) {
-        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(PreviewNoReports).c_str()));
-    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(reports_, dc);
+    SendMessageW(reports_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * Gap), 0);
     SendMessageW(reports_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(reports_, nullptr, TRUE);
 }
