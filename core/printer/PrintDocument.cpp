@@ -11,8 +11,8 @@
 namespace morvanta {
 namespace {
 
-void printLine(PrinterPort& port, const std::string& line) {
-    OverstrikeLine passes = overstrike(line);
+void printLine(PrinterPort& port, const std::string& line, OverstrikeLine& passes) {
+    overstrike(line, passes);
     port.writeBytes(passes.base);
     port.writeByte(control::CR);
     if (passes.hasMarks) {
@@ -43,9 +43,10 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
     port.open();
     int page = 1;
     std::int32_t pageLine = 0;
+    OverstrikeLine passes;
     for (const std::string& line : lines) {
         port.startingLine(page, pageLine + 1);
-        printLine(port, line);
+        printLine(port, line, passes);
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;
