@@ -143,12 +143,19 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/ours").c_str(), printOurs, target)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
             ->Unit(benchmark::kMillisecond);
+        // The writes of these happen on another thread: the benchmark's own
+        // thread spends hardly any time, so the count of runs goes by the
+        // clock on the wall.
         std::string job = std::string("Print4MiBThroughJob/") + figure;
-        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((job + "/minimal_writer").c_str(), printMinimal, target)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((job + "/minimal_writer_on_thread").c_str(), printMinimalOnThread, target)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return true;
 }();
