@@ -1,12 +1,10 @@
 #include "app/preview/PreviewPaper.h"
 
-#include "app/Cp1250.h"
 #include "app/preview/PageImage.h"
 #include "paper/PagePicture.h"
+#include "paper/preview/PreviewReports.h"
 
-#include <algorithm>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace morvanta {
@@ -23,26 +21,6 @@ PreviewPaper::~PreviewPaper() {
     reading_.waitForDone();
     drawing_.waitForDone();
 }
-
-namespace {
-
-std::vector<paper::Diagnostic> lackingReports(const std::vector<LackingPlace>& places) {
-    std::vector<paper::Diagnostic> reports;
-    reports.reserve(places.size());
-    for (const LackingPlace& place : places) {
-        reports.push_back({place.page, place.line, place.column, cp1250::toQString(lackingReport(place)).toStdString(),
-                           paper::Finding::printersTable});
-    }
-    return reports;
-}
-
-// By page, then line and column; a count of several places after them.
-bool before(const paper::Diagnostic& a, const paper::Diagnostic& b) {
-    auto key = [](const paper::Diagnostic& d) { return std::tuple(d.page, d.line == 0, d.line, d.column); };
-    return key(a) < key(b);
-}
-
-}  // namespace
 
 void PreviewPaper::run(QThreadPool& pool, std::function<void()> work) {
     pool.clear();
@@ -65,16 +43,14 @@ void PreviewPaper::setPrint(PrintPreview print, int page) {
     stream_ = std::make_shared<const std::string>(std::move(print.stream));
     profile_ = paper::Profile{.condensed = print.condensed};
     pages_.reset();
-    lacking_ = lackingReports(print.lacking);
+    lacking_ = std::move(print.lacking);
     reports_.clear();
     drawPage(page);
     run(reading_, [this, generation, stream = stream_, profile = profile_] {
         auto pages = std::make_shared<const paper::PrintedPages>(*stream, profile);
         deliver(generation, [this, pages = std::move(pages)] {
             pages_ = pages;
-            reports_ = lacking_;
-            reports_.insert(reports_.end(), pages_->reports().begin(), pages_->reports().end());
-            std::stable_sort(reports_.begin(), reports_.end(), before);
+            reports_ = paper::previewReports(pages_->reports(), lacking_);
             emit paperRead();
         });
     });

@@ -55,7 +55,7 @@ private:
     std::shared_ptr<const std::string> stream_;
     paper::Profile profile_;
     std::shared_ptr<const paper::PrintedPages> pages_;
-    std::vector<paper::Diagnostic> lacking_;
+    std::vector<LackingPlace> lacking_;
     std::vector<paper::Diagnostic> reports_;
 };
 
