@@ -35,7 +35,11 @@ std::vector<std::string> displayLines(const PrinterUi& ui) {
 }
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
-    const std::vector<std::string> lines = displayLines(ui);
+    printDocument(port, ui, displayLines(ui), layout, condensed);
+}
+
+void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,
+                   const LayoutSettings& layout, bool condensed) {
     // Asked before the port opens, so that No spends no paper.
     if (const auto lacking = findLacking(lines); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
         return;
