@@ -23,5 +23,7 @@ struct PrintPreview {
 // The print itself, run into a port that keeps its bytes: no question is
 // asked and nothing reaches a printer.
 PrintPreview previewPrint(const PrinterUi& window, const LayoutSettings& layout, bool condensed);
+// The same of display lines taken from the editor earlier.
+PrintPreview previewPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed);
 
 }  // namespace morvanta

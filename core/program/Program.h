@@ -42,6 +42,10 @@ public:
     // What Print would send now, every page of it; nothing is sent and no
     // question asked.
     PrintPreview preview() const;
+    // The same, made whenever and on whatever thread it is called, of the
+    // editor's lines and the settings as they are now: the editor waits
+    // only for its lines to be taken.
+    std::function<PrintPreview()> previewLater() const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();
