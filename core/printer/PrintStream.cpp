@@ -7,8 +7,10 @@
 namespace morvanta {
 
 PrintPreview previewPrint(const PrinterUi& window, const LayoutSettings& layout, bool condensed) {
-    // The lines are read from the editor once, for both.
-    const std::vector<std::string> lines = displayLines(window);
+    return previewPrint(displayLines(window), layout, condensed);
+}
+
+PrintPreview previewPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed) {
     PrintPreview preview;
     PrinterPort port = PrinterPort::keeping(preview.stream);
     AllPagesAnswers answers(lines);

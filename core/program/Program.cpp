@@ -105,6 +105,12 @@ void Program::print() {
 
 PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
+std::function<PrintPreview()> Program::previewWork(std::function<std::vector<std::string>()> lines) const {
+    return [lines = std::move(lines), layout = settings_.layout, condensed = condensed_] {
+        return previewPrint(lines(), layout, condensed);
+    };
+}
+
 void Program::choosePitch(Pitch pitch) {
     guarded([this, pitch] {
         if (runOnPrinter({}, [pitch](PrinterPort& port, PrinterUi&) { sendPitch(pitch, port); })) {

@@ -42,6 +42,10 @@ public:
     // What Print would send now, every page of it; nothing is sent and no
     // question asked.
     PrintPreview preview() const;
+    // The same as work for another thread, over the display lines `lines`
+    // gives there, in the pitch and page length of now: the window need
+    // not wait while the print is made.
+    std::function<PrintPreview()> previewWork(std::function<std::vector<std::string>()> lines) const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();
