@@ -6,6 +6,8 @@ namespace morvanta::win32 {
 namespace {
 
 bool terminationRequested = false;
+HWND keysWindow = nullptr;
+HACCEL windowKeys = nullptr;
 
 }  // namespace
 
@@ -28,6 +30,19 @@ void requestTermination() {
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
+void setWindowKeys(HWND window, HACCEL keys) {
+    keysWindow = window;
+    windowKeys = keys;
+}
+
+bool translateKeys(MSG& message, HWND mainWindow, HACCEL mainKeys) {
+    if (keysWindow && (message.hwnd == keysWindow || IsChild(keysWindow, message.hwnd)) &&
+        TranslateAcceleratorW(keysWindow, windowKeys, &message)) {
+        return true;
+    }
+    return mainWindow && TranslateAcceleratorW(mainWindow, mainKeys, &message);
+}
+
 int runMessageLoop(HWND mainWindow, HACCEL accelerators) {
     MSG message{};
     while (!terminationRequested) {
@@ -35,7 +50,7 @@ int runMessageLoop(HWND mainWindow, HACCEL accelerators) {
         if (got == 0 || got == -1) {
             break;
         }
-        if (TranslateAcceleratorW(mainWindow, accelerators, &message)) {
+        if (translateKeys(message, mainWindow, accelerators)) {
             continue;
         }
         TranslateMessage(&message);

@@ -13,6 +13,14 @@ std::filesystem::path programFolder();
 // dialog that is open meanwhile.
 void requestTermination();
 
+// A window besides the main one with keys of its own, claimed while it or
+// one of its controls has the focus; null for none.
+void setWindowKeys(HWND window, HACCEL keys);
+
+// Whether `message` was a key of the window it is for, or else of the main
+// window, and was taken as that key's command.
+bool translateKeys(MSG& message, HWND mainWindow, HACCEL mainKeys);
+
 // Dispatches messages until the main window is gone or termination was
 // requested. `accelerators` are the main window's keys, claimed before
 // any control of the window sees them.

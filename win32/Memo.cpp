@@ -229,6 +229,7 @@ void Memo::setDocumentBytes(std::string_view bytes) {
     goalColumn_ = 0;
     placeCaret();
     InvalidateRect(handle_, nullptr, FALSE);
+    notifyChange();
 }
 
 LRESULT CALLBACK Memo::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -306,6 +307,7 @@ LRESULT Memo::editMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         top_ = 0;
         placeCaret();
         InvalidateRect(handle_, nullptr, FALSE);
+        notifyChange();
         return TRUE;
     }
     case EM_GETSEL: {
@@ -563,6 +565,7 @@ void Memo::replaceSelection(std::wstring_view text, MemoBuffer::Edit edit) {
     buffer_.replaceSelection(text, edit);
     moveCaret(buffer_.caret(), false);
     InvalidateRect(handle_, nullptr, FALSE);
+    notifyChange();
 }
 
 // Backspace or Delete: the selection, or the character beside the caret.
@@ -583,6 +586,14 @@ void Memo::undo() {
     buffer_.undo();
     moveCaret(buffer_.caret(), true);
     InvalidateRect(handle_, nullptr, FALSE);
+    notifyChange();
+}
+
+// As the edit control tells its parent, so that a window that follows the
+// text hears of every change.
+void Memo::notifyChange() {
+    SendMessageW(GetParent(handle_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle_), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(handle_));
 }
 
 // The stand-ins go onto the clipboard as they show, so that a paste of a

@@ -65,6 +65,7 @@ private:
     void replaceSelection(std::wstring_view text, MemoBuffer::Edit edit = MemoBuffer::Edit::other);
     void deleteBeside(bool forward);
     void undo();
+    void notifyChange();
     void copy() const;
     void cut();
     void paste();

@@ -96,6 +96,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             runMenuCommand(LOWORD(wParam));
             return 0;
         }
+        if (HIWORD(wParam) == EN_CHANGE && preview_) {
+            preview_->editorChanged();
+        }
         break;
     case WM_SETFOCUS:
         if (Memo1) {
@@ -172,14 +175,23 @@ void TForm1::Printer1Click() { program_.choosePrinter(); }
 
 void TForm1::Preview1Click() {
     if (!preview_) {
-        preview_ = std::make_unique<PreviewWindow>(handle_, [this] { return program_.preview(); });
+        preview_ = std::make_unique<PreviewWindow>(
+            handle_, [this] { return program_.previewLater(); }, [this] { runMenuCommand(Print1Command); });
     }
     preview_->show();
 }
 
-void TForm1::normal1Click() { program_.choosePitch(Pitch::normal); }
+void TForm1::normal1Click() { choosePitch(Pitch::normal); }
 
-void TForm1::condensed1Click() { program_.choosePitch(Pitch::condensed); }
+void TForm1::condensed1Click() { choosePitch(Pitch::condensed); }
+
+void TForm1::choosePitch(Pitch pitch) {
+    program_.choosePitch(pitch);
+    // An open preview shows the pages in the pitch just chosen.
+    if (preview_) {
+        preview_->refresh();
+    }
+}
 
 void TForm1::polish1Click() { program_.sendDownloadTest(); }
 

@@ -84,6 +84,7 @@ private:
     // Ctrl+plus, Ctrl+minus, Ctrl+0: the editor's font a pixel larger,
     // smaller or as designed; the window follows the editor's width.
     void zoom(int step);
+    void choosePitch(Pitch pitch);
 
     HWND handle_ = nullptr;
     // The printer command's progress window while it is up.

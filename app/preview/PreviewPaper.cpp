@@ -1,12 +1,11 @@
 #include "app/preview/PreviewPaper.h"
 
-#include "app/Cp1250.h"
 #include "app/preview/PageImage.h"
 #include "paper/PagePicture.h"
+#include "paper/preview/PreviewReports.h"
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace morvanta {
 
@@ -23,20 +22,6 @@ PreviewPaper::~PreviewPaper() {
     reading_.waitForDone();
     drawing_.waitForDone();
 }
-
-namespace {
-
-std::vector<paper::Diagnostic> lackingReports(const std::vector<LackingPlace>& places) {
-    std::vector<paper::Diagnostic> reports;
-    reports.reserve(places.size());
-    for (const LackingPlace& place : places) {
-        reports.push_back({place.page, place.line, place.column, cp1250::toQString(lackingReport(place)).toStdString(),
-                           paper::Finding::printersTable});
-    }
-    return reports;
-}
-
-}  // namespace
 
 void PreviewPaper::run(QThreadPool& pool, std::function<void()> work) {
     pool.clear();
@@ -81,9 +66,8 @@ void PreviewPaper::readPaper(int generation, const PrintWork& print) {
     if (replaced(generation)) {
         return;
     }
-    std::vector<paper::Diagnostic> reports = lackingReports(made.lacking);
-    reports.insert(reports.end(), pages->reports().begin(), pages->reports().end());
-    auto listed = std::make_shared<const PaperReports>(std::move(reports), profile.condensed);
+    auto listed =
+        std::make_shared<const std::vector<paper::Diagnostic>>(paper::previewReports(pages->reports(), made.lacking));
     deliver(generation, [this, pages = std::move(pages), listed = std::move(listed)] {
         pages_ = pages;
         reports_ = listed;

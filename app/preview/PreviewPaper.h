@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preview/PaperReports.h"
+#include "paper/Diagnostic.h"
 #include "paper/PrintedPages.h"
 #include "paper/Profile.h"
 #include "printer/PrintStream.h"
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -40,7 +41,8 @@ public:
     bool read() const { return pages_ != nullptr; }
     // The printer's reports and the characters it lacks; nothing until the
     // whole stream has been read.
-    const std::shared_ptr<const PaperReports>& reports() const { return reports_; }
+    const std::shared_ptr<const std::vector<paper::Diagnostic>>& reports() const { return reports_; }
+    bool condensed() const { return profile_.condensed; }
 
 signals:
     void pageDrawn(int page, const QImage& image);
@@ -63,7 +65,7 @@ private:
     std::shared_ptr<const std::string> stream_;
     paper::Profile profile_;
     std::shared_ptr<const paper::PrintedPages> pages_;
-    std::shared_ptr<const PaperReports> reports_;
+    std::shared_ptr<const std::vector<paper::Diagnostic>> reports_;
 };
 
 }  // namespace morvanta

@@ -2,6 +2,9 @@
 
 #include "app/preview/PageView.h"
 #include "app/preview/ReportModel.h"
+#include "paper/preview/PreviewFollowing.h"
+#include "paper/preview/PreviewReports.h"
+#include "paper/preview/PreviewZoom.h"
 #include "ui/ProgramTexts.h"
 
 #include <QHBoxLayout>
@@ -22,12 +25,6 @@
 namespace morvanta {
 namespace {
 
-// How long the editor is left alone before the preview reads it again.
-constexpr int EditorPauseMs = 150;
-constexpr double ZoomStep = 1.25;
-constexpr double SmallestScale = 0.05;
-constexpr double LargestScale = 8.0;
-
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     auto* made = new QPushButton(QString::fromLatin1(caption), parent);
     made->setObjectName(QString::fromLatin1(name));
@@ -45,7 +42,7 @@ PreviewWindow::PreviewWindow(std::function<PreviewPaper::PrintWork()> source, st
     resize(900, 700);
     buildWindow();
     editorPause_.setSingleShot(true);
-    editorPause_.setInterval(EditorPauseMs);
+    editorPause_.setInterval(paper::EditorPauseMs);
     connect(&editorPause_, &QTimer::timeout, this, &PreviewWindow::refresh);
     connect(&paper_, &PreviewPaper::pageDrawn, this, &PreviewWindow::pageDrawn);
     connect(&paper_, &PreviewPaper::paperRead, this, &PreviewWindow::paperRead);
@@ -183,7 +180,7 @@ void PreviewWindow::paperRead() {
 }
 
 void PreviewWindow::reportChosen(int row) {
-    const PaperReports* reports = reportModel_->reports();
+    const std::vector<paper::Diagnostic>* reports = reportModel_->reports();
     if (!reports || row < 0 || static_cast<std::size_t>(row) >= reports->size()) {
         view_->choose(-1);
         return;
@@ -197,26 +194,27 @@ void PreviewWindow::reportChosen(int row) {
 }
 
 void PreviewWindow::markChosen() {
-    const PaperReports* reports = reportModel_->reports();
+    const std::vector<paper::Diagnostic>* reports = reportModel_->reports();
     const int row = reports_->currentIndex().row();
-    if (!reports || row < 0 || static_cast<std::size_t>(row) >= reports->size() ||
-        (*reports)[static_cast<std::size_t>(row)].page != shownPage_) {
+    if (!reports || row < 0) {
         view_->choose(-1);
         return;
     }
-    const int mark = reports->markOf(static_cast<std::size_t>(row));
-    view_->choose(mark);
-    if (mark >= 0) {
-        const paper::Area& area = reports->areaOf(static_cast<std::size_t>(row));
-        scroll_->ensureVisible(static_cast<int>(area.x * scale_), static_cast<int>(area.y * scale_), 50, 50);
+    const auto marks = paper::pageMarks(*reports, shownPage_, paper_.condensed());
+    const auto mark = std::ranges::find(marks, static_cast<std::size_t>(row), &paper::PageMark::report);
+    if (mark == marks.end()) {
+        view_->choose(-1);
+        return;
     }
+    view_->choose(static_cast<int>(mark - marks.begin()));
+    scroll_->ensureVisible(static_cast<int>(mark->area.x * scale_), static_cast<int>(mark->area.y * scale_), 50, 50);
 }
 
 std::vector<QRect> PreviewWindow::marksOn(int page) const {
     std::vector<QRect> marks;
     if (const auto& reports = paper_.reports()) {
-        for (const paper::Area& area : reports->marksOn(page)) {
-            marks.emplace_back(area.x, area.y, area.width, area.height);
+        for (const paper::PageMark& mark : paper::pageMarks(*reports, page, paper_.condensed())) {
+            marks.emplace_back(mark.area.x, mark.area.y, mark.area.width, mark.area.height);
         }
     }
     return marks;
@@ -237,9 +235,9 @@ const QImage& PreviewWindow::pageImage() const { return view_->image(); }
 
 QStringList PreviewWindow::reportTexts() const {
     QStringList texts;
-    if (const PaperReports* reports = reportModel_->reports()) {
-        for (std::size_t row = 0; row < reports->size(); ++row) {
-            texts << QString::fromStdString(paper::describe((*reports)[row]));
+    if (const std::vector<paper::Diagnostic>* reports = reportModel_->reports()) {
+        for (const paper::Diagnostic& report : *reports) {
+            texts << QString::fromStdString(paper::describe(report));
         }
     }
     return texts;
@@ -247,13 +245,13 @@ QStringList PreviewWindow::reportTexts() const {
 
 double PreviewWindow::scale() const { return scale_; }
 
-void PreviewWindow::zoomIn() { zoomBy(ZoomStep); }
+void PreviewWindow::zoomIn() { zoomBy(1); }
 
-void PreviewWindow::zoomOut() { zoomBy(1 / ZoomStep); }
+void PreviewWindow::zoomOut() { zoomBy(-1); }
 
-void PreviewWindow::zoomBy(double factor) {
+void PreviewWindow::zoomBy(int steps) {
     fit_ = Fit::none;
-    scale_ = std::clamp(scale_ * factor, SmallestScale, LargestScale);
+    scale_ = paper::zoomedBy(scale_, steps);
     applyZoom();
 }
 
@@ -278,11 +276,9 @@ void PreviewWindow::applyZoom() {
     if (!image.isNull() && fit_ != Fit::none) {
         const QSize room = scroll_->maximumViewportSize();
         const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
-        const double across = static_cast<double>(room.width() - barWidth) / image.width();
-        scale_ = fit_ == Fit::width ? across
-                                    : std::min(static_cast<double>(room.width()) / image.width(),
-                                               static_cast<double>(room.height()) / image.height());
-        scale_ = std::clamp(scale_, SmallestScale, LargestScale);
+        scale_ = fit_ == Fit::width
+                     ? paper::fitWidthZoom(room.width() - barWidth, image.width())
+                     : paper::fitPageZoom(room.width(), room.height(), image.width(), image.height());
     }
     view_->setScale(scale_);
 }
@@ -293,7 +289,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             if (wheel->modifiers() & Qt::ControlModifier) {
                 if (wheel->angleDelta().y() != 0) {
-                    zoomBy(wheel->angleDelta().y() > 0 ? ZoomStep : 1 / ZoomStep);
+                    zoomBy(wheel->angleDelta().y() > 0 ? 1 : -1);
                 }
                 return true;
             }

@@ -77,7 +77,7 @@ private:
     std::vector<QRect> marksOn(int page) const;
     void showPosition();
     void applyZoom();
-    void zoomBy(double factor);
+    void zoomBy(int steps);
 
     std::function<PreviewPaper::PrintWork()> source_;
     std::function<void()> print_;

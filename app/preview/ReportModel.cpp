@@ -6,7 +6,7 @@
 
 namespace morvanta {
 
-void ReportModel::setReports(std::shared_ptr<const PaperReports> reports) {
+void ReportModel::setReports(std::shared_ptr<const std::vector<paper::Diagnostic>> reports) {
     beginResetModel();
     reports_ = std::move(reports);
     endResetModel();

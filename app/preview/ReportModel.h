@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/preview/PaperReports.h"
+#include "paper/Diagnostic.h"
 
 #include <QAbstractListModel>
 
 #include <memory>
+#include <vector>
 
 namespace morvanta {
 
@@ -18,15 +19,15 @@ public:
 
     // No rows while the paper is being read; a row saying so when the paper
     // reports nothing.
-    void setReports(std::shared_ptr<const PaperReports> reports);
-    const PaperReports* reports() const { return reports_.get(); }
+    void setReports(std::shared_ptr<const std::vector<paper::Diagnostic>> reports);
+    const std::vector<paper::Diagnostic>* reports() const { return reports_.get(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::shared_ptr<const PaperReports> reports_;
+    std::shared_ptr<const std::vector<paper::Diagnostic>> reports_;
 };
 
 }  // namespace morvanta

@@ -23,8 +23,7 @@ struct PrintPreview {
 // The print itself, run into a port that keeps its bytes: no question is
 // asked and nothing reaches a printer.
 PrintPreview previewPrint(const PrinterUi& window, const LayoutSettings& layout, bool condensed);
-// The same of display lines already taken from the window, so that it may
-// run on a thread other than the window's.
+// The same of display lines taken from the editor earlier.
 PrintPreview previewPrint(const std::vector<std::string>& lines, const LayoutSettings& layout, bool condensed);
 
 }  // namespace morvanta

@@ -42,9 +42,12 @@ public:
     // What Print would send now, every page of it; nothing is sent and no
     // question asked.
     PrintPreview preview() const;
-    // The same as work for another thread, over the display lines `lines`
-    // gives there, in the pitch and page length of now: the window need
-    // not wait while the print is made.
+    // The same, made whenever and on whatever thread it is called, of the
+    // editor's lines and the settings as they are now: the editor waits
+    // only for its lines to be taken.
+    std::function<PrintPreview()> previewLater() const;
+    // The same over the display lines `lines` gives where the work runs,
+    // for an editor that can hand over its text faster than its lines.
     std::function<PrintPreview()> previewWork(std::function<std::vector<std::string>()> lines) const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);

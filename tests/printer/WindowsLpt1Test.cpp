@@ -6,10 +6,13 @@
 #include "printer/Lpt1.h"
 #include "printer/PrintDocument.h"
 #include "support/FakeWindow.h"
+#include "support/FifoReadEnd.h"
+#include "support/LongPrint.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,7 @@ namespace morvanta {
 namespace {
 
 using test::FakeWindow;
+using test::FifoReadEnd;
 
 // Without an "lpt1=" line, Windows opens "lpt1" itself.
 PrinterPort lpt1() { return PrinterPort(lpt1Device(Settings{})); }
@@ -68,39 +72,6 @@ TEST(Lpt1LinkedToFile, PrintArrivesExactlyPageByPage) {
     EXPECT_EQ(test::readFile(target), doc.firstPage + doc.secondPage);
 }
 
-// The read end of the FIFO, opened before the port so that nothing written
-// is lost when the port closes.
-class FifoReadEnd {
-public:
-    explicit FifoReadEnd(const std::string& name)
-        : handle_(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-        if (handle_ == INVALID_HANDLE_VALUE) {
-            throw std::runtime_error("cannot open " + name + " for reading");
-        }
-    }
-    FifoReadEnd(const FifoReadEnd&) = delete;
-    FifoReadEnd& operator=(const FifoReadEnd&) = delete;
-    ~FifoReadEnd() { CloseHandle(handle_); }
-
-    // Up to `count` bytes, fewer only when the writer has gone.
-    std::string read(std::size_t count) {
-        std::string bytes(count, '\0');
-        std::size_t got = 0;
-        DWORD chunk = 0;
-        while (got < count &&
-               ReadFile(handle_, bytes.data() + got, static_cast<DWORD>(count - got), &chunk, nullptr) &&
-               chunk > 0) {
-            got += chunk;
-        }
-        bytes.resize(got);
-        return bytes;
-    }
-
-private:
-    HANDLE handle_;
-};
-
 TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
     FifoReadEnd reader(linkTarget());
     TwoPages doc;
@@ -113,6 +84,33 @@ TEST(Lpt1LinkedToFifo, ReaderHasEveryPageBeforeTheQuestion) {
     printDocument(port, doc.window, doc.layout, false);
     EXPECT_EQ(pages, (std::vector<std::string>{doc.firstPage, doc.secondPage}));
     EXPECT_EQ(reader.read(1), "") << "bytes after the last page";
+}
+
+// A reader that takes nothing, as a printer out of paper: once the pipe is
+// full the print waits no longer than the stall limit, ends in the error box,
+// and what it sent before stays in the pipe, in order.
+TEST(Lpt1LinkedToFifo, AReaderThatTakesNothingEndsThePrintAtTheStallLimit) {
+    FifoReadEnd reader(linkTarget());
+    FakeWindow window;
+    window.lines.assign(test::LongLineCount, test::LongLine);
+    const LayoutSettings layout{80, 136, test::LongPageLines, test::LongPageLines, 7};
+    std::u16string detail;
+    {
+        PrinterPort port(lpt1Device(Settings{}), std::chrono::milliseconds(300));
+        try {
+            printDocument(port, window, layout, false);
+            ADD_FAILURE() << "the whole print went into a pipe that nobody reads";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), io_code::WriteFault);
+            detail = error.detail();
+        }
+    }
+    const std::string whole = test::plainPrint(test::LongLine, test::LongLineCount, test::LongPageLines);
+    const std::string sent = reader.read(whole.size());
+    EXPECT_NE(detail.find(u"timed out: the printer took no byte for 1 second"), std::u16string::npos);
+    EXPECT_FALSE(sent.empty());
+    EXPECT_LT(sent.size(), whole.size());
+    EXPECT_TRUE(test::isPrefix(sent, whole));
 }
 
 TEST(Lpt1WithoutLink, OpenFailsWithFileNotFound) {

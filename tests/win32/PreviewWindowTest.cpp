@@ -1,18 +1,20 @@
-// The Windows preview's pages: the virtual printer's picture of each page
-// of the stream Print would send, as a DIB section and as StretchDIBits
-// puts it on a device context, read back pixel for pixel.
+// The Windows preview in the test's own process: its pages are the virtual
+// printer's pictures of the stream Print sends, as DIB sections and as the
+// window draws them, read back pixel for pixel; its reports, zoom, buttons
+// and keys; it asks nothing and follows what it is given.
 #include "paper/PrintedPages.h"
-#include "printer/PrintStream.h"
 #include "printer/PrintDocument.h"
+#include "printer/PrintStream.h"
 #include "support/FakeWindow.h"
 #include "support/FilePrinter.h"
+#include "win32/Application.h"
 #include "win32/preview/PageBitmap.h"
 #include "win32/preview/PreviewWindow.h"
 
-#include <chrono>
-
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ namespace {
 // Tabs, capitals with accents and "§", which the printer lacks.
 const std::vector<std::string> PolishLines = {"\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1, \xAF\xD3\xA3\xC6.",
                                               "a\tb\t\xE6\td", "\xA7 12. Op\xB3\x61ta", "\xA3\xF3\x64\x9F", "Koniec."};
+const LayoutSettings Layout{40, 60, 2, 3, 7};
+
+// The buttons' ids, as a click reports them.
+enum : int { PreviousPage = 101, NextPage, FitWidth, FitPage, ActualSize, Print, Close };
+constexpr int ReportsList = 112;
+constexpr int PageViewWindow = 111;
 
 // The pixels a DIB section holds, row by row without the padding.
 std::vector<std::uint8_t> sectionPixels(HBITMAP bitmap) {
@@ -38,41 +46,36 @@ std::vector<std::uint8_t> sectionPixels(HBITMAP bitmap) {
     return pixels;
 }
 
-// What StretchDIBits puts on a 32-bit memory context at 100 %, as grays;
-// nothing where a pixel is not gray.
-std::vector<std::uint8_t> drawnPixels(HBITMAP bitmap, int width, int height) {
+// A 32-bit picture drawn by `draw` into a memory context, pixel by pixel.
+template <typename Draw>
+std::vector<std::uint32_t> drawnInto(int width, int height, Draw&& draw) {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, target);
-    drawPageBitmap(dc, bitmap, RECT{0, 0, width, height});
+    draw(dc);
     GdiFlush();
-    std::vector<std::uint8_t> grays;
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < width * height; ++i) {
-        const std::uint32_t p = pixels[i];
-        const auto b = static_cast<std::uint8_t>(p), g = static_cast<std::uint8_t>(p >> 8),
-                   r = static_cast<std::uint8_t>(p >> 16);
-        if (r != g || g != b) {
-            return {};
-        }
-        grays.push_back(g);
-    }
+    std::vector<std::uint32_t> drawn(pixels, pixels + static_cast<std::ptrdiff_t>(width) * height);
     SelectObject(dc, old);
     DeleteObject(target);
     DeleteDC(dc);
-    return grays;
+    return drawn;
+}
+
+// The gray of a pixel; -1 where it is not gray.
+int grayOf(std::uint32_t pixel) {
+    const int b = pixel & 0xFF, g = (pixel >> 8) & 0xFF, r = (pixel >> 16) & 0xFF;
+    return r == g && g == b ? g : -1;
 }
 
 class PageBitmap : public testing::TestWithParam<bool> {};
 
 TEST_P(PageBitmap, EveryPageIsThePicturePixelForPixel) {
     const bool condensed = GetParam();
-    test::FakeWindow window;
-    window.lines = PolishLines;
-    const PrintPreview print = previewPrint(window, LayoutSettings{40, 60, 2, 3, 7}, condensed);
+    const PrintPreview print = previewPrint(PolishLines, Layout, condensed);
     const paper::PrintedPages pages(print.stream, paper::Profile{.condensed = condensed});
     ASSERT_EQ(pages.pageCount(), condensed ? 2 : 3);
     for (int number = 1; number <= pages.pageCount(); ++number) {
@@ -81,7 +84,14 @@ TEST_P(PageBitmap, EveryPageIsThePicturePixelForPixel) {
         HBITMAP bitmap = pageBitmap(picture);
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(sectionPixels(bitmap), picture.pixels);
-        EXPECT_EQ(drawnPixels(bitmap, picture.width, picture.height), picture.pixels);
+        const auto drawn = drawnInto(picture.width, picture.height, [&](HDC dc) {
+            drawPageBitmap(dc, bitmap, RECT{0, 0, picture.width, picture.height});
+        });
+        std::vector<std::uint8_t> grays;
+        for (const std::uint32_t pixel : drawn) {
+            grays.push_back(static_cast<std::uint8_t>(grayOf(pixel)));
+        }
+        EXPECT_EQ(grays, picture.pixels);
         DeleteObject(bitmap);
     }
 }
@@ -89,15 +99,18 @@ TEST_P(PageBitmap, EveryPageIsThePicturePixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(Pitches, PageBitmap, testing::Values(false, true),
                          [](const auto& named) { return named.param ? "Condensed" : "Normal"; });
 
-// Runs the thread's messages until `done` holds, for a minute at most.
+// Runs the thread's messages, keys taken as the program's loop takes them,
+// until `done` holds, for a minute at most.
 template <typename Done>
 bool pumpUntil(Done&& done) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!done()) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+            if (!translateKeys(message, nullptr, nullptr)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
         }
         if (std::chrono::steady_clock::now() > giveUp) {
             return false;
@@ -107,50 +120,297 @@ bool pumpUntil(Done&& done) {
     return true;
 }
 
-std::wstring title(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
+std::wstring textOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
     return text;
 }
 
-// The window shows the pages of the stream Print sends into a file, and
-// sends nothing itself.
-TEST(PreviewWindow, ShowsThePagesPrintSendsAndTurnsThemByKeys) {
-    test::FakeWindow window;
-    window.lines = PolishLines;
-    const LayoutSettings layout{40, 60, 2, 3, 7};
-    test::FilePrinter printer;
-    int sources = 0;
-    PreviewWindow preview(nullptr, [&] {
-        ++sources;
-        return previewPrint(window, layout, false);
-    });
-    preview.show();
-    ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() > 0; }));
-    EXPECT_EQ(title(preview.handle()), L"Podglad wydruku/ Print preview - Strona 1 z 3/ Page 1 of 3");
-    EXPECT_EQ(window.pageQuestions, 0);
-    EXPECT_EQ(window.printQuestions.size(), 0u);
+std::vector<std::wstring> listed(HWND list) {
+    std::vector<std::wstring> items;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item);
+    }
+    return items;
+}
 
-    printDocument(printer.port, window, layout, false);
+// A key as the keyboard posts it to the window that has the focus.
+void postKey(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+}
+
+// The preview over an editor of the test's own, showing page 1 in full.
+class Preview : public testing::Test {
+protected:
+    Preview() {
+        window.lines = PolishLines;
+    }
+
+    void open() {
+        preview.show();
+        ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() > 0 && preview.shownPageNumber() == preview.pageNumber(); }));
+    }
+
+    void turnTo(int page) {
+        preview.showPage(page);
+        ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == page; }));
+    }
+
+    HWND child(int id) const { return GetDlgItem(preview.handle(), id); }
+    void click(int id) { SendMessageW(child(id), BM_CLICK, 0, 0); }
+
+    test::FakeWindow window;
+    bool condensed = false;
+    int sources = 0;
+    int prints = 0;
+    PreviewWindow preview{nullptr,
+                          [this] {
+                              ++sources;
+                              return [print = previewPrint(window.lines, Layout, condensed)] { return print; };
+                          },
+                          [this] { ++prints; }};
+};
+
+// The window shows the pages of the stream Print sends into a file, page
+// for page, and sends and asks nothing itself.
+TEST_F(Preview, ShowsThePagesPrintSendsAndTurnsThemByButtonsAndKeys) {
+    open();
+    EXPECT_EQ(textOf(preview.handle()), L"Podglad wydruku/ Print preview - Strona 1 z 3/ Page 1 of 3");
+    EXPECT_EQ(window.pageQuestions, 0);
+    EXPECT_TRUE(window.printQuestions.empty());
+
+    test::FilePrinter printer;
+    printDocument(printer.port, window, Layout, false);
     const paper::PrintedPages printed(printer.printed(), {});
     ASSERT_EQ(preview.pageCount(), printed.pageCount());
+    EXPECT_FALSE(IsWindowEnabled(child(PreviousPage)));
     for (int number = 1; number <= printed.pageCount(); ++number) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(preview.pageNumber(), number);
+        ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == number; }));
         EXPECT_EQ(sectionPixels(preview.pageBitmap()), paper::drawPage(printed.page(number), {}).pixels);
-        SendMessageW(preview.handle(), WM_KEYDOWN, VK_NEXT, 0);
+        click(NextPage);
     }
+    // Past the last page nothing turns.
     EXPECT_EQ(preview.pageNumber(), 3);
-    SendMessageW(preview.handle(), WM_KEYDOWN, VK_PRIOR, 0);
-    EXPECT_EQ(preview.pageNumber(), 2);
-    EXPECT_EQ(title(preview.handle()), L"Podglad wydruku/ Print preview - Strona 2 z 3/ Page 2 of 3");
+    EXPECT_FALSE(IsWindowEnabled(child(NextPage)));
 
-    // Shown again after an edit, it reads the editor afresh.
-    window.lines.push_back("dalej");
-    window.lines.push_back("i dalej");
+    HWND page = child(PageViewWindow);
+    SetFocus(page);
+    postKey(page, VK_PRIOR);
+    ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == 2; }));
+    EXPECT_EQ(textOf(preview.handle()), L"Podglad wydruku/ Print preview - Strona 2 z 3/ Page 2 of 3");
+    postKey(page, VK_NEXT);
+    ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == 3; }));
+    click(PreviousPage);
+    click(PreviousPage);
+    ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == 1; }));
+    EXPECT_EQ(textOf(child(110)), L"Strona 1 z 3/ Page 1 of 3");
+}
+
+// At 100 % the window shows the picture's own pixels, save the outlines
+// around the places reported.
+TEST_F(Preview, ActualSizeShowsThePicturePixelForPixel) {
+    open();
+    click(ActualSize);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
+    HWND page = child(PageViewWindow);
+    // The zoom kept the middle of the room where it was; the top of the
+    // sheet, where the report is, is a scroll away.
+    SendMessageW(page, WM_VSCROLL, SB_TOP, 0);
+    RECT client{};
+    GetClientRect(page, &client);
+    const auto drawn = drawnInto(client.right, client.bottom, [&](HDC dc) {
+        SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    const paper::Picture picture = paper::drawPage(*paper::printPage(previewPrint(PolishLines, Layout, false).stream, {}, 1), {});
+    // The sheet is wider than the room: it fills it from where it is
+    // scrolled to, which a zoom keeps in the middle.
+    ASSERT_LT(client.right, picture.width);
+    const int left = GetScrollPos(page, SB_HORZ);
+    const int top = GetScrollPos(page, SB_VERT);
+    // The accents hidden in "ÓĆ" are reported at line 1 column 29: their
+    // outline lies within a cell and 3 pixels around it.
+    const RECT outlined = {60 + 28 * 24 - 3, 0 - 3, 60 + 29 * 24 + 3, 36 + 3};
+    int differing = 0;
+    int compared = 0;
+    int outline = 0;
+    for (int y = top; y < top + client.bottom && y < picture.height; ++y) {
+        for (int x = left; x < left + client.right; ++x) {
+            const int shown = grayOf(drawn[static_cast<std::size_t>(y - top) * client.right + (x - left)]);
+            const bool inOutline = x >= outlined.left && x < outlined.right && y >= outlined.top && y < outlined.bottom;
+            if (inOutline) {
+                outline += shown < 0;
+                continue;
+            }
+            ++compared;
+            differing += shown != picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+        }
+    }
+    EXPECT_GT(compared, 100000);
+    // The outline is in view.
+    ASSERT_LT(left, outlined.left);
+    ASSERT_EQ(top, 0);
+    EXPECT_EQ(differing, 0);
+    // The outline is drawn in colour, so it never reads as ink.
+    EXPECT_GT(outline, 20);
+}
+
+TEST_F(Preview, ZoomsByButtonsKeysAndTheWheelWithinItsLimits) {
+    open();
+    HWND page = child(PageViewWindow);
+    RECT room{};
+    GetClientRect(page, &room);
+    // A normal sheet's picture is 2040 by 2376 pixels; it opens fitted to
+    // the width.
+    EXPECT_DOUBLE_EQ(preview.zoom(), room.right / 2040.0);
+    click(FitPage);
+    EXPECT_DOUBLE_EQ(preview.zoom(), std::min(room.right / 2040.0, room.bottom / 2376.0));
+    click(ActualSize);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
+
+    // Ctrl+plus and Ctrl+minus, as the keyboard brings them with Ctrl held.
+    SetFocus(page);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    postKey(page, VK_OEM_PLUS);
+    ASSERT_TRUE(pumpUntil([&] { return preview.zoom() != 1.0; }));
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.25);
+    postKey(page, VK_SUBTRACT);
+    postKey(page, VK_OEM_MINUS);
+    ASSERT_TRUE(pumpUntil([&] { return preview.zoom() < 1.0; }));
+    EXPECT_DOUBLE_EQ(preview.zoom(), 0.8);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+
+    // The wheel with Ctrl zooms a step a notch; without it, it scrolls.
+    SendMessageW(page, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), 0);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
+    SendMessageW(page, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, -2 * WHEEL_DELTA), 0);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 0.64);
+    SendMessageW(page, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 0.64);
+    EXPECT_GT(GetScrollPos(page, SB_VERT), 0);
+
+    for (int i = 0; i < 40; ++i) {
+        preview.zoomBy(1);
+    }
+    EXPECT_DOUBLE_EQ(preview.zoom(), 8.0);
+    for (int i = 0; i < 40; ++i) {
+        preview.zoomBy(-1);
+    }
+    EXPECT_DOUBLE_EQ(preview.zoom(), 0.05);
+
+    // Fitted, the zoom follows the window's size.
+    click(FitWidth);
+    SetWindowPos(preview.handle(), nullptr, 0, 0, 700, 600, SWP_NOMOVE | SWP_NOZORDER);
+    GetClientRect(page, &room);
+    EXPECT_DOUBLE_EQ(preview.zoom(), room.right / 2040.0);
+}
+
+struct ReportsCase {
+    const char* name;
+    bool condensed;
+    std::vector<std::wstring> reports;
+    int lackingPage;
+};
+
+void PrintTo(const ReportsCase& c, std::ostream* os) { *os << c.name; }
+
+class PreviewReports : public Preview, public testing::WithParamInterface<ReportsCase> {};
+
+// The list is morvanta-paper's reports of the stream, with the "§" the
+// printer prints as another character and so cannot tell; choosing one
+// shows its page.
+TEST_P(PreviewReports, ListsThePapersReportsAndAChosenOneShowsItsPage) {
+    condensed = GetParam().condensed;
+    open();
+    HWND list = child(ReportsList);
+    ASSERT_TRUE(pumpUntil([&] { return listed(list).size() == GetParam().reports.size(); }));
+    EXPECT_EQ(listed(list), GetParam().reports);
+
+    const int lacking = GetParam().lackingPage;
+    SendMessageW(list, LB_SETCURSEL, 1, 0);
+    SendMessageW(preview.handle(), WM_COMMAND, MAKEWPARAM(ReportsList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == lacking; }));
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(preview.handle(), WM_COMMAND, MAKEWPARAM(ReportsList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ASSERT_TRUE(pumpUntil([&] { return preview.shownPageNumber() == 1; }));
+}
+
+const wchar_t HiddenAccents[] =
+    L"page 1 line 1 column 29: 2 accents land inside their letters and will not show on paper: \u00D3 \u0106 (the "
+    L"first here)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pitches, PreviewReports,
+    testing::Values(
+        ReportsCase{"Normal",
+                    false,
+                    {HiddenAccents,
+                     L"page 2 line 1 column 1: the printer lacks '\u00A7': another character is printed in its place"},
+                    2},
+        ReportsCase{"Condensed",
+                    true,
+                    {HiddenAccents,
+                     L"page 1 line 3 column 1: the printer lacks '\u00A7': another character is printed in its place"},
+                    1}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST_F(Preview, PrintRunsThePrintCommandAndCloseOnlyHides) {
+    open();
+    click(Print);
+    EXPECT_EQ(prints, 1);
+    click(Close);
+    EXPECT_FALSE(IsWindowVisible(preview.handle()));
+    EXPECT_EQ(prints, 1);
+}
+
+// After an edit it reads again once the editor has been left alone; a
+// pitch change at once; and it keeps to the page it shows.
+TEST_F(Preview, FollowsEditsAfterAPauseAndPitchChangesAtOnce) {
+    open();
+    turnTo(2);
+    const int before = sources;
+    for (const char* line : {"dalej", "i dalej", "i jeszcze", "koniec"}) {
+        window.lines.push_back(line);
+        preview.editorChanged();
+    }
+    // Every edit came before the pause ended: one reading for them all.
+    ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() == 5; }));
+    EXPECT_EQ(sources, before + 1);
+    EXPECT_EQ(preview.shownPageNumber(), 2);
+
+    condensed = true;
+    preview.refresh();
+    EXPECT_EQ(sources, before + 2);
+    ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() == 3; }));
+
+    // A page past the new end shows the last.
+    turnTo(3);
+    window.lines.resize(1);
+    preview.refresh();
+    ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() == 1 && preview.shownPageNumber() == 1; }));
+    EXPECT_EQ(preview.pageNumber(), 1);
+
+    // Hidden, it reads nothing.
+    SendMessageW(preview.handle(), WM_CLOSE, 0, 0);
+    preview.editorChanged();
+    preview.refresh();
+    EXPECT_EQ(sources, before + 3);
+}
+
+TEST_F(Preview, AnEmptyTextHasNoPages) {
+    window.lines.clear();
     preview.show();
-    EXPECT_EQ(sources, 2);
-    ASSERT_TRUE(pumpUntil([&] { return preview.pageCount() == 4; }));
+    ASSERT_TRUE(pumpUntil([&] { return textOf(child(110)) == L"Brak stron/ No pages"; }));
+    EXPECT_EQ(listed(child(ReportsList)), std::vector<std::wstring>{L"Papier jak tekst/ The paper reads as the text"});
+    EXPECT_FALSE(IsWindowEnabled(child(NextPage)));
 }
 
 }  // namespace

@@ -1,20 +1,63 @@
 #include "win32/preview/PreviewWindow.h"
 
+#include "errors/Error.h"
+#include "paper/preview/PreviewFollowing.h"
+#include "paper/preview/PreviewReports.h"
+#include "paper/preview/PreviewZoom.h"
 #include "ui/ProgramTexts.h"
-#include "win32/preview/PageBitmap.h"
+#include "win32/Application.h"
+#include "win32/dialogs/Dialogs.h"
+#include "win32/dialogs/WideText.h"
 
-#include <optional>
-#include <string>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace morvanta::win32 {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"TPreview";
-// Posted by the reading thread: wParam is the reading's generation.
-constexpr UINT PagesReadMessage = WM_APP + 20;
+// Posted by the paper's threads when a result waits.
+constexpr UINT PaperResultMessage = WM_APP + 20;
+constexpr UINT_PTR EditorPauseTimer = 1;
 
-std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+// The buttons' and keys' commands, and the children's ids.
+enum : int {
+    PreviousPageId = 101,
+    NextPageId,
+    FitWidthId,
+    FitPageId,
+    ActualSizeId,
+    PrintId,
+    CloseId,
+    ZoomInId,
+    ZoomOutId,
+    PositionId,
+    PageViewId,
+    ReportsId,
+};
+
+struct Button {
+    int id;
+    const char* caption;
+    int width;
+};
+
+// Left to right; the page's position stands between the first two.
+constexpr std::array<Button, 7> Buttons = {{
+    {PreviousPageId, PreviousPageCaption, 150},
+    {NextPageId, NextPageCaption, 120},
+    {FitWidthId, FitWidthCaption, 130},
+    {FitPageId, FitPageCaption, 110},
+    {ActualSizeId, ActualSizeCaption, 60},
+    {PrintId, PreviewPrintCaption, 110},
+    {CloseId, PreviewCloseCaption, 110},
+}};
+
+constexpr int Gap = 4;
+constexpr int BarHeight = 24;
+constexpr int PositionWidth = 230;
+constexpr int ReportsWidth = 320;
 
 void registerClass(WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
@@ -22,30 +65,62 @@ void registerClass(WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = WindowClass;
     RegisterClassExW(&windowClass);
 }
 
+// The reports are UTF-8.
+std::wstring fromUtf8(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+// Page Up and Down turn the pages; the plus sits on the "=" key, with or
+// without Shift, and on the keypad; Escape closes.
+HACCEL createKeys() {
+    std::array<ACCEL, 9> keys = {{
+        {FVIRTKEY, VK_PRIOR, static_cast<WORD>(PreviousPageId)},
+        {FVIRTKEY, VK_NEXT, static_cast<WORD>(NextPageId)},
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, static_cast<WORD>(ZoomInId)},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, static_cast<WORD>(ZoomInId)},
+        {FVIRTKEY | FCONTROL, VK_ADD, static_cast<WORD>(ZoomInId)},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, static_cast<WORD>(ZoomOutId)},
+        {FVIRTKEY | FCONTROL, VK_SUBTRACT, static_cast<WORD>(ZoomOutId)},
+        {FVIRTKEY | FCONTROL, '0', static_cast<WORD>(ActualSizeId)},
+        {FVIRTKEY, VK_ESCAPE, static_cast<WORD>(CloseId)},
+    }};
+    return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+}
+
 }  // namespace
 
-PreviewWindow::PreviewWindow(HWND owner, std::function<PrintPreview()> source) : source_(std::move(source)) {
+PreviewWindow::PreviewWindow(HWND owner, Source source, std::function<void()> print)
+    : source_(std::move(source)), print_(std::move(print)), keys_(createKeys()) {
     registerClass(&PreviewWindow::procedure);
-    window_ = CreateWindowExW(0, WindowClass, wide(PreviewCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VSCROLL,
-                              CW_USEDEFAULT, CW_USEDEFAULT, 700, 800, owner, nullptr, GetModuleHandleW(nullptr),
-                              this);
+    CreateWindowExW(0, WindowClass, wideText(PreviewCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                    CW_USEDEFAULT, CW_USEDEFAULT, 1100, 850, owner, nullptr, GetModuleHandleW(nullptr), this);
+    paper_ = std::make_unique<PreviewPaper>(
+        window_, PaperResultMessage,
+        PreviewPaper::Listener{[this](int page, PageBitmapHandle bitmap) { pageDrawn(page, std::move(bitmap)); },
+                               [this] { paperRead(); }, [this](const std::exception& error) { failed(error); }});
+    buildWindow();
+    setWindowKeys(window_, keys_);
 }
 
 PreviewWindow::~PreviewWindow() {
-    if (reader_.joinable()) {
-        reader_.join();
-    }
-    if (window_) {
+    setWindowKeys(nullptr, nullptr);
+    // Its threads end first: their results go to the window.
+    paper_.reset();
+    view_.reset();
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (bitmap_) {
-        DeleteObject(bitmap_);
-    }
+    DestroyAcceleratorTable(keys_);
+    DeleteObject(font_);
 }
 
 LRESULT CALLBACK PreviewWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -55,111 +130,253 @@ LRESULT CALLBACK PreviewWindow::procedure(HWND window, UINT message, WPARAM wPar
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(preview));
     }
     auto* preview = reinterpret_cast<PreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return preview ? preview->handleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+    return preview && preview->paper_ ? preview->handleMessage(message, wParam, lParam)
+                                      : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT PreviewWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_KEYDOWN:
-        if (wParam == VK_NEXT || wParam == VK_PRIOR) {
-            showPage(page_ + (wParam == VK_NEXT ? 1 : -1));
+    case WM_COMMAND:
+        if (LOWORD(wParam) == ReportsId) {
+            if (HIWORD(wParam) == LBN_SELCHANGE) {
+                reportChosen();
+            }
             return 0;
         }
-        if (wParam == VK_ESCAPE) {
-            ShowWindow(window_, SW_HIDE);
-            return 0;
+        command(LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        // The wheel turns the page under the mouse, wherever the focus is.
+        SendMessageW(view_->handle(), message, wParam, lParam);
+        return 0;
+    case WM_TIMER:
+        if (wParam == EditorPauseTimer) {
+            refresh();
         }
-        break;
+        return 0;
     case WM_CLOSE:
         // Closed, the window is only hidden: the editor stays as it was.
-        ShowWindow(window_, SW_HIDE);
+        hide();
         return 0;
-    case WM_SIZE: InvalidateRect(window_, nullptr, TRUE); return 0;
-    case WM_PAINT: paint(); return 0;
-    case PagesReadMessage: pagesRead(static_cast<int>(wParam)); return 0;
+    case WM_SIZE:
+        layOut();
+        if (fit_ != Fit::none) {
+            applyZoom();
+        }
+        return 0;
+    case PaperResultMessage: paper_->takeResults(); return 0;
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+void PreviewWindow::buildWindow() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    auto child = [&](const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
+        HWND made = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        return made;
+    };
+    for (const Button& button : Buttons) {
+        buttons_.push_back(child(L"BUTTON", wideText(button.caption), BS_PUSHBUTTON | WS_TABSTOP, button.id));
+    }
+    previous_ = buttons_[0];
+    next_ = buttons_[1];
+    position_ = child(L"STATIC", L"", SS_CENTER | SS_CENTERIMAGE, PositionId);
+    reports_ = child(L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
+                     ReportsId);
+    view_ = std::make_unique<PageView>(window_, PageViewId, [this](int steps) { zoomBy(steps); });
+    layOut();
+    showPosition();
+}
+
+void PreviewWindow::layOut() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    int x = Gap;
+    auto place = [&](HWND child, int width) {
+        MoveWindow(child, x, Gap, width, BarHeight, TRUE);
+        x += width + Gap;
+    };
+    place(previous_, Buttons[0].width);
+    place(position_, PositionWidth);
+    for (std::size_t i = 1; i < Buttons.size(); ++i) {
+        place(buttons_[i], Buttons[i].width);
+    }
+    const int top = BarHeight + 2 * Gap;
+    const int height = std::max(0L, client.bottom - top);
+    const int pageWidth = std::max(0L, client.right - ReportsWidth);
+    MoveWindow(view_->handle(), 0, top, pageWidth, height, TRUE);
+    MoveWindow(reports_, pageWidth, top, client.right - pageWidth, height, TRUE);
+}
+
+void PreviewWindow::command(int id) {
+    switch (id) {
+    case PreviousPageId: showPage(page_ - 1); break;
+    case NextPageId: showPage(page_ + 1); break;
+    case FitWidthId: fitWidth(); break;
+    case FitPageId: fitPage(); break;
+    case ActualSizeId: actualSize(); break;
+    case ZoomInId: zoomBy(1); break;
+    case ZoomOutId: zoomBy(-1); break;
+    case PrintId: print_(); break;
+    case CloseId: hide(); break;
+    default: break;
+    }
+}
+
 void PreviewWindow::show() {
-    print_ = source_();
-    pages_.reset();
-    startReading();
-    showPage(page_);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
+    SetFocus(view_->handle());
+    refresh();
 }
 
-void PreviewWindow::startReading() {
-    if (reader_.joinable()) {
-        reader_.join();
+void PreviewWindow::hide() {
+    KillTimer(window_, EditorPauseTimer);
+    ShowWindow(window_, SW_HIDE);
+}
+
+void PreviewWindow::editorChanged() {
+    if (IsWindowVisible(window_)) {
+        SetTimer(window_, EditorPauseTimer, paper::EditorPauseMs, nullptr);
     }
-    const int generation = ++generation_;
-    reader_ = std::thread([this, generation, stream = print_.stream, condensed = print_.condensed] {
-        auto pages = std::make_shared<const paper::PrintedPages>(stream, paper::Profile{.condensed = condensed});
-        {
-            const std::lock_guard lock(handOver_);
-            read_ = std::move(pages);
-        }
-        PostMessageW(window_, PagesReadMessage, static_cast<WPARAM>(generation), 0);
-    });
 }
 
-void PreviewWindow::pagesRead(int generation) {
-    if (generation != generation_) {
+void PreviewWindow::refresh() {
+    KillTimer(window_, EditorPauseTimer);
+    if (!IsWindowVisible(window_)) {
         return;
     }
-    {
-        const std::lock_guard lock(handOver_);
-        pages_ = std::move(read_);
-    }
-    if (pageCount() > 0 && page_ > pageCount()) {
-        showPage(pageCount());
-    }
-    showTitle();
+    paper_->setPrint(source_(), page_);
+    SendMessageW(reports_, LB_RESETCONTENT, 0, 0);
+    showPosition();
 }
 
 void PreviewWindow::showPage(int page) {
-    if (page < 1 || (pages_ && page > pageCount())) {
-        return;
-    }
-    // Before the whole stream is read, the page is read to by itself.
-    std::optional<paper::Page> printed;
-    if (pages_) {
-        printed = pages_->page(page);
-    } else {
-        printed = paper::printPage(print_.stream, paper::Profile{.condensed = print_.condensed}, page);
-    }
-    if (!printed) {
+    if (page < 1 || (paper_->read() && page > pageCount())) {
         return;
     }
     page_ = page;
-    if (bitmap_) {
-        DeleteObject(bitmap_);
-    }
-    bitmap_ = win32::pageBitmap(paper::drawPage(*printed, {}));
-    showTitle();
-    InvalidateRect(window_, nullptr, TRUE);
+    paper_->drawPage(page_);
+    showPosition();
 }
 
-void PreviewWindow::showTitle() {
-    const std::string title = std::string(PreviewCaption) + " - " + previewPageText(page_, pageCount());
-    SetWindowTextW(window_, wide(title).c_str());
+void PreviewWindow::pageDrawn(int page, PageBitmapHandle bitmap) {
+    if (page != page_) {
+        return;
+    }
+    shownPage_ = page;
+    view_->show(std::move(bitmap), marksOn(page));
+    applyZoom();
+    reportChosen();
 }
 
-void PreviewWindow::paint() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
-    RECT client{};
-    GetClientRect(window_, &client);
-    BITMAP size{};
-    if (bitmap_ && GetObjectW(bitmap_, sizeof size, &size) == sizeof size && size.bmWidth > 0) {
-        const int width = client.right - client.left;
-        const int height = static_cast<int>(static_cast<long long>(size.bmHeight) * width / size.bmWidth);
-        drawPageBitmap(dc, bitmap_, RECT{0, 0, width, height});
+void PreviewWindow::paperRead() {
+    const int count = pageCount();
+    if (count == 0) {
+        page_ = 1;
+        shownPage_ = 0;
+        view_->show(nullptr, {});
+    } else if (page_ > count) {
+        page_ = count;
+        paper_->drawPage(page_);
+    } else if (shownPage_ == page_) {
+        // The page was drawn before its reports were known.
+        view_->setMarks(marksOn(page_));
     }
-    EndPaint(window_, &paint);
+    listReports();
+    showPosition();
+}
+
+void PreviewWindow::failed(const std::exception& error) {
+    const std::u16string text = errorBoxText(error);
+    showErrorBox(window_, std::wstring(text.begin(), text.end()));
+}
+
+void PreviewWindow::listReports() {
+    SendMessageW(reports_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(reports_, LB_RESETCONTENT, 0, 0);
+    for (const paper::Diagnostic& report : paper_->reports()) {
+        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fromUtf8(paper::describe(report)).c_str()));
+    }
+    if (paper_->reports().empty()) {
+        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(PreviewNoReports).c_str()));
+    }
+    SendMessageW(reports_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(reports_, nullptr, TRUE);
+}
+
+void PreviewWindow::reportChosen() {
+    const auto& reports = paper_->reports();
+    const LRESULT row = SendMessageW(reports_, LB_GETCURSEL, 0, 0);
+    if (row < 0 || row >= static_cast<LRESULT>(reports.size())) {
+        view_->choose(-1);
+        return;
+    }
+    const paper::Diagnostic& report = reports[static_cast<std::size_t>(row)];
+    if (report.page != page_) {
+        showPage(report.page);
+        return;
+    }
+    const auto marks = paper::pageMarks(reports, page_, paper_->condensed());
+    const auto mark = std::find_if(marks.begin(), marks.end(), [row](const paper::PageMark& m) {
+        return m.report == static_cast<std::size_t>(row);
+    });
+    view_->choose(mark == marks.end() ? -1 : static_cast<int>(mark - marks.begin()));
+}
+
+std::vector<paper::Area> PreviewWindow::marksOn(int page) const {
+    std::vector<paper::Area> marks;
+    for (const paper::PageMark& mark : paper::pageMarks(paper_->reports(), page, paper_->condensed())) {
+        marks.push_back(mark.area);
+    }
+    return marks;
+}
+
+void PreviewWindow::showPosition() {
+    const int count = pageCount();
+    const bool none = paper_->read() && count == 0;
+    const std::string position = none ? std::string(PreviewNoPages) : previewPageText(page_, count);
+    SetWindowTextW(position_, wideText(position).c_str());
+    SetWindowTextW(window_, wideText(std::string(PreviewCaption) + " - " + position).c_str());
+    EnableWindow(previous_, page_ > 1);
+    EnableWindow(next_, !paper_->read() || page_ < count);
+}
+
+void PreviewWindow::zoomBy(int steps) {
+    fit_ = Fit::none;
+    view_->setZoom(paper::zoomedBy(view_->zoom(), steps));
+}
+
+void PreviewWindow::fitWidth() {
+    fit_ = Fit::width;
+    applyZoom();
+}
+
+void PreviewWindow::fitPage() {
+    fit_ = Fit::page;
+    applyZoom();
+}
+
+void PreviewWindow::actualSize() {
+    fit_ = Fit::none;
+    view_->setZoom(1.0);
+}
+
+void PreviewWindow::applyZoom() {
+    const SIZE picture = view_->pictureSize();
+    if (picture.cx == 0 || fit_ == Fit::none) {
+        return;
+    }
+    const SIZE room = view_->room();
+    view_->setZoom(fit_ == Fit::width ? paper::fitWidthZoom(room.cx, picture.cx)
+                                      : paper::fitPageZoom(room.cx, room.cy, picture.cx, picture.cy));
 }
 
 }  // namespace morvanta::win32

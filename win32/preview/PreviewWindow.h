@@ -1,61 +1,95 @@
 #pragma once
 
-#include "paper/PrintedPages.h"
 #include "printer/PrintStream.h"
+#include "win32/preview/PageView.h"
+#include "win32/preview/PreviewPaper.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <string>
+#include <vector>
 
 namespace morvanta::win32 {
 
-// The print preview: a page at a time as the virtual printer draws it,
-// fitted to the window's width; Page Up and Page Down turn the pages and
-// the title says which of how many is shown. The whole stream is read for
-// the page count on a thread of its own, so the editor never waits for it.
+// The pages as the printer will put them on paper, a page at a time, with
+// the printer's reports listed beside them and outlined on them; choosing
+// a report shows its page. It follows the editor while it is open and
+// leaves it as it was when it closes.
 class PreviewWindow {
 public:
-    // `source` is asked for what Print would send whenever the window is
-    // shown.
-    PreviewWindow(HWND owner, std::function<PrintPreview()> source);
+    // What Print would send, as made later from the editor as it is now.
+    using Source = std::function<std::function<PrintPreview()>()>;
+
+    // `source` is asked whenever the editor or the pitch may have changed;
+    // `print` runs the menu's Print command.
+    PreviewWindow(HWND owner, Source source, std::function<void()> print);
     ~PreviewWindow();
     PreviewWindow(const PreviewWindow&) = delete;
     PreviewWindow& operator=(const PreviewWindow&) = delete;
 
     // Shows the window, read afresh.
     void show();
+    // The editor changed: read afresh once it has been left alone a moment,
+    // so that typing never waits for the paper.
+    void editorChanged();
+    // The pitch changed: read afresh now.
+    void refresh();
+
     void showPage(int page);
+    void zoomBy(int steps);
+    void fitWidth();
+    void fitPage();
+    void actualSize();
 
     HWND handle() const { return window_; }
+    // The keys of its buttons and zoom, for the message loop.
+    HACCEL keys() const { return keys_; }
     int pageNumber() const { return page_; }
+    // The page whose picture is shown, 0 before any.
+    int shownPageNumber() const { return shownPage_; }
     // 0 until every page has been read.
-    int pageCount() const { return pages_ ? pages_->pageCount() : 0; }
+    int pageCount() const { return paper_->pageCount(); }
     // The page shown, as a DIB section of the virtual printer's picture.
-    HBITMAP pageBitmap() const { return bitmap_; }
+    HBITMAP pageBitmap() const { return view_->bitmap(); }
+    double zoom() const { return view_->zoom(); }
 
 private:
+    enum class Fit { width, page, none };
+
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void startReading();
-    void pagesRead(int generation);
-    void showTitle();
-    void paint();
+    void buildWindow();
+    void layOut();
+    void command(int id);
+    void pageDrawn(int page, PageBitmapHandle bitmap);
+    void paperRead();
+    void failed(const std::exception& error);
+    void listReports();
+    void reportChosen();
+    std::vector<paper::Area> marksOn(int page) const;
+    void showPosition();
+    void applyZoom();
+    void hide();
 
     HWND window_ = nullptr;
-    std::function<PrintPreview()> source_;
-    PrintPreview print_;
-    std::shared_ptr<const paper::PrintedPages> pages_;
+    Source source_;
+    std::function<void()> print_;
+    HACCEL keys_ = nullptr;
+    HFONT font_ = nullptr;
+    // Made once the window is, as it hands its results over through it.
+    std::unique_ptr<PreviewPaper> paper_;
     int page_ = 1;
-    HBITMAP bitmap_ = nullptr;
+    int shownPage_ = 0;
+    Fit fit_ = Fit::width;
 
-    // The reading thread hands its pages over here.
-    std::thread reader_;
-    std::mutex handOver_;
-    std::shared_ptr<const paper::PrintedPages> read_;
-    int generation_ = 0;
+    std::vector<HWND> buttons_;
+    HWND previous_ = nullptr;
+    HWND next_ = nullptr;
+    HWND position_ = nullptr;
+    HWND reports_ = nullptr;
+    std::unique_ptr<PageView> view_;
 };
 
 }  // namespace morvanta::win32

@@ -120,6 +120,8 @@ HWND RunningProgram::waitForWindow(const std::wstring& caption) const {
 
 HWND RunningProgram::waitForMessageBox() const { return waitForShown(process_.dwProcessId, ProgramTitle, Kind::dialog); }
 
+HWND RunningProgram::messageBox() const { return shownWindow(process_.dwProcessId, ProgramTitle, Kind::dialog); }
+
 bool RunningProgram::shows(const std::wstring& caption) const {
     return shownWindow(process_.dwProcessId, caption) != nullptr;
 }

@@ -33,6 +33,8 @@ public:
     HWND waitForWindow(const std::wstring& caption) const;
     // A message box: it has the program's title as its caption.
     HWND waitForMessageBox() const;
+    // The message box shown now, or nullptr.
+    HWND messageBox() const;
     // Whether one is shown now.
     bool shows(const std::wstring& caption) const;
 

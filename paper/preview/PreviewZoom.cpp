@@ -1,0 +1,27 @@
+#include "paper/preview/PreviewZoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvanta::paper {
+namespace {
+
+double limited(double zoom) { return std::clamp(zoom, SmallestZoom, LargestZoom); }
+
+}  // namespace
+
+double zoomedBy(double zoom, int steps) { return limited(zoom * std::pow(ZoomStep, steps)); }
+
+double fitWidthZoom(int roomWidth, int pictureWidth) {
+    return pictureWidth > 0 ? limited(static_cast<double>(roomWidth) / pictureWidth) : 1.0;
+}
+
+double fitPageZoom(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
+        return 1.0;
+    }
+    return limited(std::min(static_cast<double>(roomWidth) / pictureWidth,
+                            static_cast<double>(roomHeight) / pictureHeight));
+}
+
+}  // namespace morvanta::paper
