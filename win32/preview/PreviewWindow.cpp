@@ -148,7 +148,7 @@ LRESULT PreviewWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         command(LOWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
-        // The wheel turns the page under the mouse, wherever the focus is.
+        // The wheel scrolls or zooms the sheet wherever the focus is.
         SendMessageW(view_->handle(), message, wParam, lParam);
         return 0;
     case WM_TIMER:
