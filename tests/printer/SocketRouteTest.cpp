@@ -1,10 +1,14 @@
 // The raw TCP route against a listener of the test's own, standing in for a
 // network printer.
 #include "printer/routes/SocketRoute.h"
+#include "support/CancellingWatch.h"
 #include "support/PageByPage.h"
 #include "support/RouteFailure.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -116,34 +120,64 @@ TEST(SocketRoute, MalformedAddressIsAnInvalidName) {
 
 #ifndef _WIN32
 // A listener whose queue of connections waiting to be accepted is full
-// answers no new one: the connection attempt waits for the time-out.
-TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 0), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::vector<int> waiting;
-    for (int i = 0; i < 4; ++i) {
-        int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        waiting.push_back(client);
+// answers no new one: a connection attempt waits for the time-out.
+class UnansweringListener {
+public:
+    UnansweringListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        for (int& client : waiting_) {
+            client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        route_ = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     }
-    const std::string route = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    PrinterPort port(route);
+    UnansweringListener(const UnansweringListener&) = delete;
+    UnansweringListener& operator=(const UnansweringListener&) = delete;
+    ~UnansweringListener() {
+        for (int client : waiting_) {
+            ::close(client);
+        }
+        ::close(listener_);
+    }
+
+    const std::string& route() const { return route_; }
+
+private:
+    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 4> waiting_{};
+    std::string route_;
+};
+
+TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
+    UnansweringListener printer;
+    PrinterPort port(printer.route());
     auto failure = test::printFailure(port, "abc");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, 1000 + ETIMEDOUT);
-    EXPECT_EQ(failure->detail.find(route + ": timed out: no answer within 10 seconds"), 0u) << failure->detail;
+    EXPECT_EQ(failure->detail.find(printer.route() + ": timed out: no answer within 10 seconds"), 0u)
+        << failure->detail;
     EXPECT_GE(failure->took, ConnectTimeout - 1s);
     EXPECT_LT(failure->took, ConnectTimeout + 10s);
-    for (int client : waiting) {
-        ::close(client);
-    }
-    ::close(listener);
+}
+
+// The user need not sit out the connection's time-out: a cancel ends the
+// wait within a turn of it.
+TEST(SocketRoute, CancelEndsTheWaitForAPrinterThatDoesNotAnswer) {
+    UnansweringListener printer;
+    PrinterPort port(printer.route());
+    test::CancellingWatch watch(3);
+    port.setWatch(&watch);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.open(), test::CancellingWatch::Cancelled);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 200ms) << "did not wait for the printer at all";
+    EXPECT_LT(took, ConnectTimeout / 2);
 }
 #endif
 
