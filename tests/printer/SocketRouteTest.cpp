@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #ifdef _WIN32
@@ -28,8 +27,10 @@ using test::TcpPrinter;
 
 #ifdef _WIN32
 constexpr int ConnectionRefused = 10061;
+constexpr int TimedOut = 10060;
 #else
 constexpr int ConnectionRefused = 1000 + ECONNREFUSED;
+constexpr int TimedOut = 1000 + ETIMEDOUT;
 #endif
 
 TEST(SocketRoute, PolishDocumentArrivesWholeAndEachPageBeforeItsQuestion) {
@@ -118,50 +119,14 @@ TEST(SocketRoute, MalformedAddressIsAnInvalidName) {
     }
 }
 
-#ifndef _WIN32
-// A listener whose queue of connections waiting to be accepted is full
-// answers no new one: a connection attempt waits for the time-out.
-class UnansweringListener {
-public:
-    UnansweringListener() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        for (int& client : waiting_) {
-            client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
-        route_ = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    UnansweringListener(const UnansweringListener&) = delete;
-    UnansweringListener& operator=(const UnansweringListener&) = delete;
-    ~UnansweringListener() {
-        for (int client : waiting_) {
-            ::close(client);
-        }
-        ::close(listener_);
-    }
-
-    const std::string& route() const { return route_; }
-
-private:
-    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    std::array<int, 4> waiting_{};
-    std::string route_;
-};
-
 TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
-    UnansweringListener printer;
-    PrinterPort port(printer.route());
+    test::UnansweringPrinter printer;
+    const std::string route = "socket://" + printer.address();
+    PrinterPort port(route);
     auto failure = test::printFailure(port, "abc");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->code, 1000 + ETIMEDOUT);
-    EXPECT_EQ(failure->detail.find(printer.route() + ": timed out: no answer within 10 seconds"), 0u)
-        << failure->detail;
+    EXPECT_EQ(failure->code, TimedOut);
+    EXPECT_EQ(failure->detail.find(route + ": timed out: no answer within 10 seconds"), 0u) << failure->detail;
     EXPECT_GE(failure->took, ConnectTimeout - 1s);
     EXPECT_LT(failure->took, ConnectTimeout + 10s);
 }
@@ -169,8 +134,8 @@ TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
 // The user need not sit out the connection's time-out: a cancel ends the
 // wait within a turn of it.
 TEST(SocketRoute, CancelEndsTheWaitForAPrinterThatDoesNotAnswer) {
-    UnansweringListener printer;
-    PrinterPort port(printer.route());
+    test::UnansweringPrinter printer;
+    PrinterPort port("socket://" + printer.address());
     test::CancellingWatch watch(3);
     port.setWatch(&watch);
     const auto start = std::chrono::steady_clock::now();
@@ -179,7 +144,6 @@ TEST(SocketRoute, CancelEndsTheWaitForAPrinterThatDoesNotAnswer) {
     EXPECT_GE(took, 200ms) << "did not wait for the printer at all";
     EXPECT_LT(took, ConnectTimeout / 2);
 }
-#endif
 
 }  // namespace
 }  // namespace morvanta
