@@ -59,13 +59,12 @@ MemoEditor::MemoEditor(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { displayBytes_.reset(); });
-    // A new width or font lays every line out again.
-    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { displayBytes_.reset(); });
+    // The scroll position in pixels would show some other text.
+    connect(layout_, &MemoLayout::reWrapped, this, &MemoEditor::showCursor);
 }
 
 void MemoEditor::wrapAtColumns(int columns) {
     layout_->setPrinterColumns(columns);
-    displayBytes_.reset();
 }
 
 void MemoEditor::setFontPixelSize(int pixels) {
@@ -111,10 +110,11 @@ QStringList MemoEditor::lines() const {
 }
 
 const std::vector<std::string>& MemoEditor::displayBytes() const {
-    if (!displayBytes_) {
-        displayBytes_ = readDisplayLines(*document(), layout_->columns());
+    // A new width or font can change the columns and so every line.
+    if (!displayBytes_ || displayBytes_->columns != layout_->columns()) {
+        displayBytes_ = DisplayBytes{layout_->columns(), readDisplayLines(*document(), layout_->columns())};
     }
-    return *displayBytes_;
+    return displayBytes_->lines;
 }
 
 QStringList MemoEditor::displayLines() const {

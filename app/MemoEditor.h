@@ -76,7 +76,11 @@ private:
 
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
-    mutable std::optional<std::vector<std::string>> displayBytes_;
+    struct DisplayBytes {
+        int columns;
+        std::vector<std::string> lines;
+    };
+    mutable std::optional<DisplayBytes> displayBytes_;
     // The width and the advance that zooming scales from, and the width it
     // gave last.
     struct Unzoomed {

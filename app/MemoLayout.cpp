@@ -3,6 +3,7 @@
 #include "text/DisplayColumns.h"
 #include "text/ScreenLines.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
@@ -55,6 +56,7 @@ QList<QTextLayout::FormatRange> selectionsIn(int start, int end,
 
 MemoLayout::MemoLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {
     measureFont();
+    connect(&slices_, &QTimer::timeout, this, &MemoLayout::countSlice);
     // Told before the layout is, and only of changes to the text.
     connect(document, &QTextDocument::contentsChange, this, [this] { textChanged_ = true; });
 }
@@ -95,16 +97,31 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
             return;
         }
     }
+    const bool reWrap = whole && !textChanged_;
     textChanged_ = false;
+    // The paint that shows the change comes first.
+    slices_.stop();
+    const bool allCounted = counted_ >= blockCount_;
+    blockCount_ = document()->blockCount();
+    characterCount_ = document()->characterCount();
     const QTextBlock block = document()->findBlock(from);
     const int firstLine = block.firstLineNumber();
     std::optional<std::pair<int, int>> changed;
     if (!whole && isLong(block)) {
         changed = reWrapLongBlock(block, from, charsRemoved, charsAdded);
     }
-    if (!changed) {
+    if (whole) {
         longBlock_ = {};
-        countLines(block, from + charsAdded, whole);
+        estimateLines();
+        counted_ = 0;
+    } else if (!changed) {
+        longBlock_ = {};
+        countLines(block, from + charsAdded);
+    }
+    if (!whole) {
+        // The edit counted its own blocks and left the others as they were;
+        // while counting goes on, the blocks from the edit on count again.
+        counted_ = allCounted ? blockCount_ : std::min(counted_, block.blockNumber());
     }
     const bool resized = screenLineCount() != lineCount_ || whole;
     if (resized) {
@@ -123,43 +140,102 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         last = end.firstLineNumber() + end.lineCount() - 1;
     }
     emit update(QRectF(0, lineY(first), std::numeric_limits<int>::max() / 4, (last - first + 1) * lineHeight_));
+    if (reWrap) {
+        emit reWrapped();
+    }
 }
 
-void MemoLayout::countLines(QTextBlock block, int end, bool whole) {
-    // A whole document of short blocks is taken in one piece, blocks
-    // parted by paragraph separators: asking each block for its own text
-    // walks the document's tree every time, which shows in a million empty
-    // lines. Longer blocks are taken one by one, so that the text is not
-    // held twice at once. (A text cursor would do, but placing one lays out
-    // the block it lands in, and a long one whole.)
-    constexpr int ShortBlock = 64;
-    const bool inOnePiece = whole && document()->blockCount() > document()->characterCount() / ShortBlock;
-    const QString text = inOnePiece ? document()->toRawText() : QString();
-    qsizetype start = 0;
-    for (; block.isValid() && (whole || block.position() <= end); block = block.next()) {
-        QString own;
-        QStringView line;
-        if (inOnePiece) {
-            const qsizetype stop = text.indexOf(QChar::ParagraphSeparator, start);
-            line = QStringView(text).mid(start, (stop < 0 ? text.size() : stop) - start);
-            start += line.size() + 1;
-        } else {
-            own = block.text();
-            line = own;
+void MemoLayout::estimateLines() {
+    // As the bare text edit, the length alone: asking a block for its text
+    // walks the document's tree, which shows in a million empty lines.
+    const int columns = std::max(columns_, 1);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int estimate = std::max((block.length() - 1 + columns - 1) / columns, 1);
+        if (block.lineCount() != estimate) {
+            block.setLineCount(estimate);
         }
-        int count = 1;
-        if (line.size() > columns_ || line.contains(u'\t')) {
-            const std::vector<std::size_t> starts = screenLineStarts(charactersOf(line), columns_);
+    }
+}
+
+void MemoLayout::countLines(QTextBlock block, int end) {
+    for (; block.isValid() && block.position() <= end; block = block.next()) {
+        countBlock(block);
+    }
+}
+
+void MemoLayout::countBlock(QTextBlock block) const {
+    // No character of the editor takes more columns than a tab: a block that
+    // short is one line, its text unread.
+    int count = 1;
+    if ((block.length() - 1) * TabColumns > columns_) {
+        const QString text = block.text();
+        if (text.size() > columns_ || text.contains(u'\t')) {
+            std::vector<std::size_t> starts = screenLineStarts(charactersOf(text), columns_);
             count = static_cast<int>(starts.size());
-            if (line.size() + 1 > LongBlockLength) {
+            if (isLong(block)) {
                 // Kept for the drawing and the typing that follow.
-                longBlock_ = {block.blockNumber(), line.toString(), starts};
+                longBlock_ = {block.blockNumber(), text, std::move(starts)};
             }
         }
-        block.clearLayout();
-        if (block.lineCount() != count) {
-            block.setLineCount(count);
-        }
+    }
+    block.clearLayout();
+    if (block.lineCount() != count) {
+        block.setLineCount(count);
+    }
+}
+
+bool MemoLayout::heardOfEveryChange() const {
+    return document()->blockCount() == blockCount_ && document()->characterCount() == characterCount_;
+}
+
+void MemoLayout::countThroughBlock(int last) const {
+    if (counted_ > last || !heardOfEveryChange()) {
+        return;
+    }
+    for (QTextBlock block = document()->findBlockByNumber(counted_); block.isValid() && counted_ <= last;
+         block = block.next()) {
+        countBlock(block);
+        ++counted_;
+    }
+    reportSize();
+}
+
+void MemoLayout::countThroughLine(int line) const {
+    QTextBlock block = document()->findBlockByNumber(counted_);
+    if (!block.isValid() || block.firstLineNumber() > line || !heardOfEveryChange()) {
+        return;
+    }
+    for (; block.isValid() && block.firstLineNumber() <= line; block = block.next()) {
+        countBlock(block);
+        ++counted_;
+    }
+    reportSize();
+}
+
+void MemoLayout::countSlice() {
+    // Short enough that a key or a paint that comes meanwhile waits for
+    // no more than a small part of a frame.
+    constexpr qint64 Slice = 1'000'000;
+    QElapsedTimer slice;
+    slice.start();
+    slices_.setInterval(0);
+    QTextBlock block = document()->findBlockByNumber(counted_);
+    for (; block.isValid() && slice.nsecsElapsed() < Slice; block = block.next()) {
+        countBlock(block);
+        ++counted_;
+    }
+    if (!block.isValid()) {
+        slices_.stop();
+    }
+    reportSize();
+}
+
+void MemoLayout::reportSize() const {
+    if (screenLineCount() != lineCount_) {
+        lineCount_ = screenLineCount();
+        // As the text engine's own layouts do when they lay out on demand.
+        auto* self = const_cast<MemoLayout*>(this);
+        emit self->documentSizeChanged(documentSize());
     }
 }
 
@@ -266,6 +342,14 @@ void MemoLayout::layOut(const QTextBlock& block) const {
 
 void MemoLayout::draw(QPainter* painter, const PaintContext& context) {
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    countThroughLine(static_cast<int>((clip.bottom() - margin()) / lineHeight_));
+    if (counted_ < document()->blockCount()) {
+        // What is shown is counted; the rest once the screen has been
+        // quiet for a frame, so that no count waits before what the user
+        // is to see next.
+        constexpr int Frame = 16;
+        slices_.start(Frame);
+    }
     const int first = std::clamp(static_cast<int>((clip.top() - margin()) / lineHeight_), 0,
                                  std::max(screenLineCount() - 1, 0));
     painter->setPen(context.palette.color(QPalette::Text));
@@ -312,6 +396,7 @@ void MemoLayout::drawLong(QPainter* painter, const QTextBlock& block, const Pain
 
 MemoLayout::Place MemoLayout::placeOf(int position) const {
     const QTextBlock block = document()->findBlock(position);
+    countThroughBlock(block.blockNumber());
     const BlockLines& lines = linesOf(block);
     const auto offset = static_cast<std::size_t>(position - block.position());
     const auto line = static_cast<int>(std::upper_bound(lines.starts.begin(), lines.starts.end(), offset) -
@@ -324,6 +409,7 @@ MemoLayout::Place MemoLayout::placeOf(int position) const {
 }
 
 int MemoLayout::positionAt(int line, int column) const {
+    countThroughLine(line);
     line = std::clamp(line, 0, std::max(screenLineCount() - 1, 0));
     const QTextBlock block = document()->findBlockByLineNumber(line);
     const BlockLines& lines = linesOf(block);
@@ -369,6 +455,7 @@ QRectF MemoLayout::blockBoundingRect(const QTextBlock& block) const {
         return {};
     }
     // The cursor's moves and its place on screen read the block's lines.
+    countThroughBlock(block.blockNumber());
     layOut(block);
     return {margin(), lineY(block.firstLineNumber()), columns_ * advance_, block.lineCount() * lineHeight_};
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextOption>
+#include <QTimer>
 
 #include <optional>
 #include <utility>
@@ -11,10 +12,13 @@ namespace morvanta {
 
 // The editor's layout: fixed-pitch screen lines whose breaks come from the
 // core's line rule, never from the text engine's own wrapping (which takes
-// time growing with the square of a word longer than the line). Every block
-// knows its number of screen lines at once, found in one pass over its text;
-// the glyphs of a block are shaped only when it is drawn or the cursor
-// reaches it.
+// time growing with the square of a word longer than the line). A new text
+// or column count gives every block an estimate of its screen lines from its
+// length; the blocks are counted exactly, in one pass over each one's text,
+// as far as a paint or a cursor needs them, and the rest in short slices on
+// the event loop after the first paint, the scroll range following as the
+// count goes on. The glyphs of a block are shaped only when it is drawn or
+// the cursor reaches it.
 class MemoLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 
@@ -54,6 +58,11 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+signals:
+    // Every line was laid out again, for a new column count or font, with
+    // the text as it was.
+    void reWrapped();
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
@@ -71,9 +80,23 @@ private:
     void drawLong(QPainter* painter, const QTextBlock& block, const PaintContext& context, const QRectF& clip) const;
     QTextOption lineOption(QTextOption::WrapMode wrap) const;
     void measureFont();
+    // Gives every block an estimate of its screen lines from its length.
+    void estimateLines();
     // Counts the screen lines of the blocks from `block` to the one holding
-    // `end`, or to the document's end.
-    void countLines(QTextBlock block, int end, bool whole);
+    // `end`.
+    void countLines(QTextBlock block, int end);
+    void countBlock(QTextBlock block) const;
+    // Counts the blocks not counted yet, up to and including block number
+    // `last`, or up to the one holding screen line `line`.
+    // Not while the text edit asks in the middle of an edit, before the
+    // layout has heard of it: the blocks are not yet what they will be.
+    void countThroughBlock(int last) const;
+    void countThroughLine(int line) const;
+    bool heardOfEveryChange() const;
+    // Counts on for a moment, while the event loop runs.
+    void countSlice();
+    // Tells the view of a new scroll range, once counting changed it.
+    void reportSize() const;
     // Re-wraps the long block that is kept from an edit in it on, as far as
     // its lines change; the first and the last of its screen lines that
     // changed, or nothing where the edit was not within it.
@@ -89,7 +112,13 @@ private:
     qreal lineHeight_ = 1;
     // The screen lines the view last heard of: by the time the layout hears
     // of a change, the document already counts a new block's line.
-    int lineCount_ = 0;
+    mutable int lineCount_ = 0;
+    // The blocks before this one are counted; the later ones hold their
+    // estimate, or a count that an edit gave them.
+    mutable int counted_ = 0;
+    int blockCount_ = 1;
+    int characterCount_ = 1;
+    QTimer slices_;
     // Whether the text changed since the layout last heard of a change.
     bool textChanged_ = false;
     // The long block last drawn or moved in, kept until the text changes.

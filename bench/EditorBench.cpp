@@ -9,6 +9,7 @@
 #include "app/DialogHooks.h"
 #include "app/FormShell.h"
 #include "app/MemoEditor.h"
+#include "printer/AllPagesAnswers.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
 #include "settings/LayoutSettings.h"
@@ -387,8 +388,9 @@ void peakMemory(benchmark::State& state, const std::string& who, const std::stri
 }
 
 // Print through the window into /dev/null, the text just opened so that
-// the window finds its display lines afresh, beside the least that the same
-// write calls cost.
+// the window finds its display lines afresh, beside the core's print of the
+// same lines made ready beforehand (what the window adds is the
+// difference) and the least that the same write calls cost.
 void printThroughWindow(benchmark::State& state, const std::string& who, const std::string& shape) {
     QMainWindow window;
     auto* memo = new MemoEditor;
@@ -406,12 +408,15 @@ void printThroughWindow(benchmark::State& state, const std::string& who, const s
     const bench::WriteCalls calls = bench::printCalls(lines);
     PrinterPort port("/dev/null");
     const LayoutSettings layout{80, 136, 0, 0, 7};
+    AllPagesAnswers ready(lines);
     for (auto _ : state) {
         if (who == "ours") {
             state.PauseTiming();
             memo->setLines(document(shape));
             state.ResumeTiming();
             printDocument(port, shell, layout, false);
+        } else if (who == "core_print") {
+            printDocument(port, ready, layout, false);
         } else if (!bench::writeMinimally(calls, "/dev/null")) {
             state.SkipWithError("write failed");
         }
@@ -427,24 +432,23 @@ void registerAll() {
         const char* name;
         Figure figure;
         std::vector<std::string> shapes;
-        bool withPeer;
+        std::vector<std::string> peers;
     } figures[] = {
-        {"Open", openDocument, all, true},
-        {"ReWrap80To136", reWrap, all, true},
-        {"PageDown", pageDown, all, true},
-        {"Keystroke", keystroke, {"Prose"}, true},
+        {"Open", openDocument, all, {"QPlainTextEdit"}},
+        {"ReWrap80To136", reWrap, all, {"QPlainTextEdit"}},
+        {"PageDown", pageDown, all, {"QPlainTextEdit"}},
+        {"Keystroke", keystroke, {"Prose"}, {"QPlainTextEdit"}},
         // The peer takes seconds a keystroke in one paragraph this long.
-        {"Keystroke", keystroke, {"OneParagraph"}, false},
-        {"Burst200", burst, {"OneParagraph"}, false},
-        {"PeakMemory", peakMemory, all, true},
-        {"Print", printThroughWindow, {"Prose"}, true},
+        {"Keystroke", keystroke, {"OneParagraph"}, {}},
+        {"Burst200", burst, {"OneParagraph"}, {}},
+        {"PeakMemory", peakMemory, all, {"QPlainTextEdit"}},
+        {"Print", printThroughWindow, {"Prose"}, {"core_print", "minimal_writer"}},
     };
-    for (const auto& [name, figure, shapes, withPeer] : figures) {
+    for (const auto& [name, figure, shapes, peers] : figures) {
         for (const std::string& shape : shapes) {
-            for (const std::string who : {"ours", figure == printThroughWindow ? "minimal_writer" : "QPlainTextEdit"}) {
-                if (who != "ours" && !withPeer) {
-                    continue;
-                }
+            std::vector<std::string> subjects = {"ours"};
+            subjects.insert(subjects.end(), peers.begin(), peers.end());
+            for (const std::string& who : subjects) {
                 auto* bench = benchmark::RegisterBenchmark((name + shape + "/" + who).c_str(), figure, who, shape)
                                   ->Unit(benchmark::kMillisecond);
                 if (figure == keystroke) {

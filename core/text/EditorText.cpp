@@ -104,10 +104,26 @@ std::u16string editorText(std::string_view bytes) {
 }
 
 std::string documentBytes(std::u16string_view editorText) {
-    std::string bytes;
-    bytes.reserve(editorText.size());
-    forEachByte(editorText, byteShownBy,
-                [&](std::optional<std::uint8_t> byte) { bytes.push_back(static_cast<char>(byte.value_or('?'))); });
+    // A whole document goes through here on every print: each character's
+    // byte by direct lookup.
+    static const std::array<std::int16_t, 0x10000> byteOf = [] {
+        std::array<std::int16_t, 0x10000> bytes{};
+        for (std::size_t c = 0; c < bytes.size(); ++c) {
+            const auto byte = byteShownBy(static_cast<char16_t>(c));
+            bytes[c] = byte ? static_cast<std::int16_t>(*byte) : std::int16_t{-1};
+        }
+        return bytes;
+    }();
+    std::string bytes(editorText.size(), '\0');
+    std::size_t size = 0;
+    forEachByte(
+        editorText,
+        [&](char16_t c) {
+            const std::int16_t byte = byteOf[c];
+            return byte < 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(byte));
+        },
+        [&](std::optional<std::uint8_t> byte) { bytes[size++] = static_cast<char>(byte.value_or('?')); });
+    bytes.resize(size);
     return bytes;
 }
 

@@ -292,6 +292,48 @@ TEST_F(MemoScrollTest, TheCursorLineStaysInViewAfterEveryEdit) {
     }
 }
 
+// Each line below is one screen line by its length and two by its tabs: the
+// cursor's line is found, and the scroll range reaches it, before the
+// counting after the first paint has got there.
+TEST_F(MemoScrollTest, TheEndIsInViewBeforeEveryLineIsCounted) {
+    memo.setLines(QStringList(3000, QString(11, u'\t') + "x"));
+    memo.viewport()->repaint();
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    expectCursorInView("at the end");
+    typeInto(&memo, "y");
+    EXPECT_EQ(memo.displayLines().constLast(), "xy");
+    expectCursorInView("after typing there");
+}
+
+// A new pitch or zoom lays every line out again: the view follows the
+// cursor's line, where its old place in pixels would show other text.
+TEST_F(MemoScrollTest, TheCursorLineStaysInViewThroughPitchAndZoom) {
+    memo.setLines(QStringList(300, paragraph(60)));
+    for (const int block : {150, 299}) {
+        QTextCursor cursor(memo.document()->findBlockByNumber(block));
+        memo.setTextCursor(cursor);
+        const struct {
+            const char* what;
+            std::function<void()> change;
+        } changes[] = {
+            {"condensed",
+             [&] {
+                 memo.resize(137 * 7, 273);
+                 memo.wrapAtColumns(136);
+             }},
+            {"normal", [&] { memo.wrapAtColumns(80); }},
+            {"zoomed in", [&] { memo.setFontPixelSize(22); }},
+            {"zoomed out", [&] { memo.setFontPixelSize(8); }},
+        };
+        for (const auto& [what, change] : changes) {
+            change();
+            expectCursorInView(what + (" in block " + std::to_string(block)));
+        }
+        memo.setFontPixelSize(11);
+        memo.resize(567, 273);
+    }
+}
+
 TEST_F(MemoScrollTest, UndoBringsItsEditIntoView) {
     test::typeInto(&memo, "first");
     memo.moveCursor(QTextCursor::End);

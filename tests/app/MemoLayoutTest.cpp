@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <random>
 
 namespace morvanta {
@@ -264,22 +265,51 @@ TEST_F(MemoLayoutTest, EditsInALongParagraphKeepItsLinesExact) {
     }
 }
 
+// The screen lines of every block, as the layout holds them.
+std::vector<int> blockLineCounts(const QTextDocument& document) {
+    std::vector<int> counts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        counts.push_back(block.lineCount());
+    }
+    return counts;
+}
+
 // Opening and re-wrapping count every block's screen lines, the empty, the
-// short, the tabbed and the long alike.
+// short, the tabbed, the long and the one of blanks alike, after the first
+// paint, and the scroll range follows.
 TEST_F(MemoLayoutTest, EveryBlockCountsItsScreenLines) {
-    memo.setLines({"", "short", QString(200, u'x'), QString(11, u'\t') + "x", QString(20000, u'y'), ""});
+    memo.show();
+    memo.setLines({"", "short", QString(200, u'x'), QString(11, u'\t') + "x", QString(20000, u'y'),
+                   "a" + QString(300, u' ') + "b", ""});
     const struct {
         int columns;
         std::vector<int> lines;
-    } pitches[] = {{80, {1, 1, 3, 2, 250, 1}}, {136, {1, 1, 2, 1, 148, 1}}};
+    } pitches[] = {{80, {1, 1, 3, 2, 250, 2, 1}}, {136, {1, 1, 2, 1, 148, 2, 1}}};
     for (const auto& [columns, lines] : pitches) {
         memo.wrapAtColumns(columns);
-        std::vector<int> counted;
-        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
-            counted.push_back(block.lineCount());
-        }
-        EXPECT_EQ(counted, lines) << columns;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return blockLineCounts(*memo.document()) == lines; }));
+        EXPECT_EQ(blockLineCounts(*memo.document()), lines) << columns;
+        const qreal lineHeight = std::ceil(QFontMetricsF(memo.font()).height());
+        const int total = std::accumulate(lines.begin(), lines.end(), 0);
+        EXPECT_GE(memo.verticalScrollBar()->maximum(), total * lineHeight - memo.viewport()->height()) << columns;
     }
+}
+
+// An edit while the blocks are still being counted: the blocks it took
+// away were counted, the ones that moved up in their place were not.
+TEST_F(MemoLayoutTest, AnEditWhileCountingKeepsEveryCountExact) {
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    // Each line is one screen line by its length, two by its tabs.
+    const QString tabbed = QString(11, u'\t') + "x";
+    memo.setLines(QStringList(3000, tabbed));
+    memo.viewport()->repaint();
+    QTextCursor cursor(memo.document()->findBlockByNumber(3));
+    cursor.setPosition(memo.document()->findBlockByNumber(9).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    const std::vector<int> lines(3000 - 6, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return blockLineCounts(*memo.document()) == lines; }));
+    EXPECT_EQ(blockLineCounts(*memo.document()), lines);
 }
 
 }  // namespace
