@@ -88,9 +88,13 @@ TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
         port.writeBytes(std::string(operation.bytes, 'x'));
         EXPECT_EQ(writeCallsMade() - before, operation.writes) << operation.bytes << " bytes";
     }
-    const long long before = writeCallsMade();
+    long long before = writeCallsMade();
     port.writeByte('\r');
     EXPECT_EQ(writeCallsMade() - before, 1);
+    // Each of several operations in one call is whole on its own.
+    before = writeCallsMade();
+    port.writeEach({"abc", "", "\r", std::string(200, 'y')});
+    EXPECT_EQ(writeCallsMade() - before, 4);
     port.close();
 }
 
