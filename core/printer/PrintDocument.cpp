@@ -11,15 +11,20 @@
 namespace morvanta {
 namespace {
 
-void printLine(PrinterPort& port, const std::string& line) {
-    OverstrikeLine passes = overstrike(line);
-    port.writeBytes(passes.base);
-    port.writeByte(control::CR);
+constexpr char CarriageReturn[] = {static_cast<char>(control::CR)};
+constexpr char LineFeed[] = {static_cast<char>(control::LF)};
+constexpr std::string_view CR(CarriageReturn, 1);
+constexpr std::string_view LF(LineFeed, 1);
+
+// The base pass, the head back, the marks struck over it where there are
+// any, and the paper fed: each its own operation.
+void printLine(PrinterPort& port, const std::string& line, OverstrikeLine& passes) {
+    overstrike(line, passes);
     if (passes.hasMarks) {
-        port.writeBytes(passes.marks);
-        port.writeByte(control::CR);
+        port.writeEach({passes.base, CR, passes.marks, CR, LF});
+    } else {
+        port.writeEach({passes.base, CR, LF});
     }
-    port.writeByte(control::LF);
 }
 
 }  // namespace
@@ -35,7 +40,11 @@ std::vector<std::string> displayLines(const PrinterUi& ui) {
 }
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
-    const std::vector<std::string> lines = displayLines(ui);
+    printDocument(port, ui, displayLines(ui), layout, condensed);
+}
+
+void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,
+                   const LayoutSettings& layout, bool condensed) {
     // Asked before the port opens, so that No spends no paper.
     if (const auto lacking = findLacking(lines); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
         return;
@@ -43,9 +52,10 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
     port.open();
     int page = 1;
     std::int32_t pageLine = 0;
+    OverstrikeLine passes;
     for (const std::string& line : lines) {
         port.startingLine(page, pageLine + 1);
-        printLine(port, line);
+        printLine(port, line, passes);
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;

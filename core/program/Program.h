@@ -81,7 +81,7 @@ private:
     void bindPrinterPort();
     // Runs a printer command off the UI thread behind the progress window;
     // false when the user cancelled it.
-    bool runOnPrinter(std::vector<std::string> lines, const PrinterCommand& command);
+    bool runOnPrinter(const std::vector<std::string>& lines, const PrinterCommand& command);
     void wrapForPitch();
 
     MainWindow& window_;

@@ -10,6 +10,7 @@
 #include "support/FifoReader.h"
 #include "support/OpenFailure.h"
 #include "support/TempDir.h"
+#include "support/WriteCallsMade.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,33 @@ TEST(PosixPrinterPort, DeviceIsWrittenAsItIs) {
     port.writeBytes("gone");
     port.close();
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// The port's buffer holds 128 bytes and is emptied at the end of every
+// operation: a longer string goes in writes of 128, an empty one in none.
+TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
+    if (test::writeCallsMade() < 0) {
+        GTEST_SKIP() << "the system keeps no count of write calls here";
+    }
+    const struct {
+        std::size_t bytes;
+        long long writes;
+    } operations[] = {{0, 0}, {1, 1}, {80, 1}, {128, 1}, {129, 2}, {256, 2}, {300, 3}};
+    PrinterPort port("/dev/null");
+    port.open();
+    for (const auto& operation : operations) {
+        const long long before = test::writeCallsMade();
+        port.writeBytes(std::string(operation.bytes, 'x'));
+        EXPECT_EQ(test::writeCallsMade() - before, operation.writes) << operation.bytes << " bytes";
+    }
+    long long before = test::writeCallsMade();
+    port.writeByte('\r');
+    EXPECT_EQ(test::writeCallsMade() - before, 1);
+    // Each of several operations in one call is whole on its own.
+    before = test::writeCallsMade();
+    port.writeEach({"abc", "", "\r", std::string(200, 'y')});
+    EXPECT_EQ(test::writeCallsMade() - before, 4);
+    port.close();
 }
 
 TEST(PosixPrinterPort, OverlongNameIsInvalid) {
