@@ -58,6 +58,7 @@ constexpr int Gap = 4;
 constexpr int BarHeight = 24;
 constexpr int PositionWidth = 230;
 constexpr int ReportsWidth = 320;
+constexpr SIZE DesignedSize{1100, 850};
 
 void registerClass(WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
@@ -100,8 +101,13 @@ HACCEL createKeys() {
 PreviewWindow::PreviewWindow(HWND owner, Source source, std::function<void()> print)
     : source_(std::move(source)), print_(std::move(print)), keys_(createKeys()) {
     registerClass(&PreviewWindow::procedure);
+    // As large as designed, on a screen that has room for it.
+    RECT screen{0, 0, DesignedSize.cx, DesignedSize.cy};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
     CreateWindowExW(0, WindowClass, wideText(PreviewCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                    CW_USEDEFAULT, CW_USEDEFAULT, 1100, 850, owner, nullptr, GetModuleHandleW(nullptr), this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, std::min(DesignedSize.cx, screen.right - screen.left),
+                    std::min(DesignedSize.cy, screen.bottom - screen.top), owner, nullptr, GetModuleHandleW(nullptr),
+                    this);
     paper_ = std::make_unique<PreviewPaper>(
         window_, PaperResultMessage,
         PreviewPaper::Listener{
