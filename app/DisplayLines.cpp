@@ -33,15 +33,19 @@ void appendDisplayLines(std::u16string_view paragraph, int columns, std::vector<
 }  // namespace
 
 std::vector<std::string> readDisplayLines(const QTextDocument& document, int columns) {
-    // The whole text at once, paragraphs parted by separators: a block's
-    // own text costs a walk through the document each.
+    // The whole text at once: a block's own text costs a walk through the
+    // document each.
     const QString text = document.toRawText();
-    const std::u16string_view characters(reinterpret_cast<const char16_t*>(text.constData()),
-                                         static_cast<std::size_t>(text.size()));
+    return readDisplayLines(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())),
+        columns);
+}
+
+std::vector<std::string> readDisplayLines(std::u16string_view text, int columns) {
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {
-        const std::size_t stop = characters.find(QChar::ParagraphSeparator, start);
-        appendDisplayLines(characters.substr(start, stop - start), columns, lines);
+        const std::size_t stop = text.find(QChar::ParagraphSeparator, start);
+        appendDisplayLines(text.substr(start, stop - start), columns, lines);
         if (stop == std::u16string_view::npos) {
             break;
         }

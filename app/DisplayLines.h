@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QTextDocument;
@@ -12,5 +13,8 @@ namespace morvanta {
 // hang past `columns` at the end of a line are left out, as the printer's
 // line ends there.
 std::vector<std::string> readDisplayLines(const QTextDocument& document, int columns);
+// The same of the document's raw text, paragraphs parted by separators, as
+// toRawText() gives it: a copy taken at once may be read on another thread.
+std::vector<std::string> readDisplayLines(std::u16string_view text, int columns);
 
 }  // namespace morvanta

@@ -4,6 +4,7 @@
 #include "app/MemoEditor.h"
 #include "app/ShortcutBlocker.h"
 #include "app/Unit2.h"
+#include "app/preview/EditorLines.h"
 #include "app/preview/PreviewWindow.h"
 #include "settings/ApplyLayout.h"
 #include "ui/ProgramTexts.h"
@@ -179,7 +180,9 @@ void TForm1::Printer1Click() { program_.choosePrinter(); }
 
 void TForm1::Preview1Click() {
     if (!preview_) {
-        preview_ = new PreviewWindow([this] { return program_.preview(); },
+        // The editor's text is taken at once; the lines and the print are
+        // made on the preview's own thread.
+        preview_ = new PreviewWindow([this] { return program_.previewWork(displayLinesLater(*Memo1)); },
                                      [this] { Print1Click(); }, this);
         connect(Memo1, &QTextEdit::textChanged, preview_, &PreviewWindow::editorChanged);
     }

@@ -30,8 +30,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t DocumentBytes = 4 * 1024 * 1024 - 4096;
-// Longer than the preview waits after a key before it reads the editor.
-constexpr auto TypingPause = std::chrono::milliseconds(250);
+// The pauses before the keys timed step from as long as the preview waits
+// after a key before it reads the editor to well past its reading, so that
+// the keys land on every part of its work: the editor's text taken, the
+// print made, the page drawn and shown, the reports listed.
+constexpr auto ShortestPause = std::chrono::milliseconds(150);
+constexpr auto PauseStep = std::chrono::milliseconds(25);
+constexpr int PauseSteps = 11;
 
 const QStringList& documentLines() {
     static const QStringList lines =
@@ -129,8 +134,7 @@ void firstPageBare(benchmark::State& state) {
 }
 
 // An "a" typed and taken back in turn in the middle of the document, each
-// after a pause long enough for an open preview to read the editor again,
-// so that its reading and drawing run while the next key is timed.
+// after a pause long enough for an open preview to read the editor again.
 void keystroke(benchmark::State& state, bool withPreview) {
     Program program;
     MemoEditor& memo = *program.form().Memo1;
@@ -142,8 +146,9 @@ void keystroke(benchmark::State& state, bool withPreview) {
     }
     PaintWatch watch(*memo.viewport());
     bool typing = true;
+    int step = 0;
     for (auto _ : state) {
-        const auto pauseEnds = Clock::now() + TypingPause;
+        const auto pauseEnds = Clock::now() + ShortestPause + PauseStep * (step++ % PauseSteps);
         while (Clock::now() < pauseEnds) {
             QApplication::processEvents();
         }
@@ -167,12 +172,15 @@ int main(int argc, char** argv) {
     // A main window with the document open takes seconds to make.
     benchmark::RegisterBenchmark("FirstPage4MiB/ours", firstPageOurs)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("FirstPage4MiB/QLabel", firstPageBare)->Unit(benchmark::kMillisecond);
+    // Every pause ten times: each key waits a quarter of a second or more.
     benchmark::RegisterBenchmark("Keystroke4MiB/ours", keystroke, true)
         ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+        ->UseManualTime()
+        ->Iterations(10 * PauseSteps);
     benchmark::RegisterBenchmark("Keystroke4MiB/without_preview", keystroke, false)
         ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+        ->UseManualTime()
+        ->Iterations(10 * PauseSteps);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,9 +8,9 @@
 #include "printer/AllPagesAnswers.h"
 #include "printer/PrintDocument.h"
 #include "printer/PrinterPort.h"
-#include "printer/PrinterUi.h"
-#include "program/PrinterJob.h"
+#include "program/Program.h"
 #include "support/FakeWindow.h"
+#include "support/TempDir.h"
 #include "settings/LayoutSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -93,20 +93,30 @@ void printOurs(benchmark::State& state, const std::string& target) {
     report(state, target);
 }
 
-// The print as the program runs it: off the UI thread behind the progress
-// window, whose loop stands in for the window's.
+// The print command as the program runs it, from the window's Print: the
+// window's lines taken, then the print off the UI thread behind the
+// progress window, whose loop stands in for the window's.
 void printThroughJob(benchmark::State& state, const std::string& target) {
+    test::TempDir folder;
+    test::writeFile(folder.file("morvanta.ini"), "col_nr=80\ncol_cn=136\nrow_nr=0\nrow_cn=0\npix_pc=7\nlpt1=" + target + "\n");
     test::FakeWindow window;
     window.lines = documentLines();
-    const LayoutSettings layout{80, 136, 0, 0, 7};
-    PrinterPort port(target);
-    for (auto _ : state) {
-        runPrinterJob(window, window, port, displayLines(window), [&layout](PrinterPort& jobPort, PrinterUi& ui) {
-            printDocument(jobPort, ui, layout, false);
-        });
+    Program program(window);
+    {
+        // The settings in the current folder come first.
+        test::CurrentDirectory settingsHere(folder.path());
+        program.start();
     }
+    for (auto _ : state) {
+        program.print();
+    }
+    long long before = writeCallsMade();
+    program.print();
+    long long made = writeCallsMade() - before;
     if (!window.errors.empty()) {
         state.SkipWithError("the print failed");
+    } else if (before >= 0 && made != static_cast<long long>(printCalls().sizes.size())) {
+        state.SkipWithError(("the print made " + std::to_string(made) + " write calls").c_str());
     }
     report(state, target);
 }
@@ -143,12 +153,19 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/ours").c_str(), printOurs, target)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/minimal_writer").c_str(), printMinimal, target)
             ->Unit(benchmark::kMillisecond);
+        // The writes of these happen on another thread: the benchmark's own
+        // thread spends hardly any time, so the count of runs goes by the
+        // clock on the wall.
         std::string job = std::string("Print4MiBThroughJob/") + figure;
-        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((job + "/ours").c_str(), printThroughJob, target)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((job + "/minimal_writer").c_str(), printMinimal, target)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((job + "/minimal_writer_on_thread").c_str(), printMinimalOnThread, target)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return true;
 }();

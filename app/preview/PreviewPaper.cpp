@@ -16,6 +16,7 @@ PreviewPaper::PreviewPaper(QObject* parent) : QObject(parent) {
 
 // The work still running holds `this`: it must end first.
 PreviewPaper::~PreviewPaper() {
+    ++generation_;
     reading_.clear();
     drawing_.clear();
     reading_.waitForDone();
@@ -31,33 +32,55 @@ void PreviewPaper::deliver(int generation, std::function<void()> result) {
     QMetaObject::invokeMethod(
         this,
         [this, generation, result = std::move(result)] {
-            if (generation == generation_) {
+            if (!replaced(generation)) {
                 result();
             }
         },
         Qt::QueuedConnection);
 }
 
-void PreviewPaper::setPrint(PrintPreview print, int page) {
+void PreviewPaper::setPrint(PrintWork print, int page) {
     const int generation = ++generation_;
-    stream_ = std::make_shared<const std::string>(std::move(print.stream));
-    profile_ = paper::Profile{.condensed = print.condensed};
+    wanted_ = page;
+    stream_.reset();
     pages_.reset();
-    lacking_ = std::move(print.lacking);
-    reports_.clear();
-    drawPage(page);
-    run(reading_, [this, generation, stream = stream_, profile = profile_] {
-        auto pages = std::make_shared<const paper::PrintedPages>(*stream, profile);
-        deliver(generation, [this, pages = std::move(pages)] {
-            pages_ = pages;
-            reports_ = paper::previewReports(pages_->reports(), lacking_);
-            emit paperRead();
-        });
+    reports_.reset();
+    run(reading_, [this, generation, print = std::move(print)] { readPaper(generation, print); });
+}
+
+// On the reading thread: the stream first, for the page shown to be drawn
+// while the rest is read.
+void PreviewPaper::readPaper(int generation, const PrintWork& print) {
+    PrintPreview made = print();
+    if (replaced(generation)) {
+        return;
+    }
+    auto stream = std::make_shared<const std::string>(std::move(made.stream));
+    const paper::Profile profile{.condensed = made.condensed};
+    deliver(generation, [this, stream, profile] {
+        stream_ = stream;
+        profile_ = profile;
+        drawPage(wanted_);
+    });
+    auto pages = std::make_shared<const paper::PrintedPages>(*stream, profile);
+    if (replaced(generation)) {
+        return;
+    }
+    auto listed =
+        std::make_shared<const std::vector<paper::Diagnostic>>(paper::previewReports(pages->reports(), made.lacking));
+    deliver(generation, [this, pages = std::move(pages), listed = std::move(listed)] {
+        pages_ = pages;
+        reports_ = listed;
+        emit paperRead();
     });
 }
 
 void PreviewPaper::drawPage(int page) {
-    run(drawing_, [this, generation = generation_, stream = stream_, profile = profile_, pages = pages_, page] {
+    wanted_ = page;
+    if (!stream_) {
+        return;
+    }
+    run(drawing_, [this, generation = generation_.load(), stream = stream_, profile = profile_, pages = pages_, page] {
         // Before the whole stream is read, the page is read to by itself.
         std::optional<paper::Page> printed;
         if (pages) {
@@ -67,7 +90,7 @@ void PreviewPaper::drawPage(int page) {
         } else {
             printed = paper::printPage(*stream, profile, page);
         }
-        if (!printed) {
+        if (!printed || replaced(generation)) {
             return;
         }
         QImage image = pageImage(paper::drawPage(*printed, {}));

@@ -1,7 +1,7 @@
 #include "app/preview/PreviewWindow.h"
 
 #include "app/preview/PageView.h"
-#include "paper/PrintedPages.h"
+#include "app/preview/ReportModel.h"
 #include "paper/preview/PreviewFollowing.h"
 #include "paper/preview/PreviewReports.h"
 #include "paper/preview/PreviewZoom.h"
@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,7 +34,7 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(std::function<PrintPreview()> source, std::function<void()> print, QWidget* parent)
+PreviewWindow::PreviewWindow(std::function<PreviewPaper::PrintWork()> source, std::function<void()> print, QWidget* parent)
     : QDialog(parent), source_(std::move(source)), print_(std::move(print)) {
     setObjectName(QStringLiteral("Preview1"));
     setWindowTitle(QString::fromLatin1(PreviewCaption));
@@ -46,6 +46,7 @@ PreviewWindow::PreviewWindow(std::function<PrintPreview()> source, std::function
     connect(&editorPause_, &QTimer::timeout, this, &PreviewWindow::refresh);
     connect(&paper_, &PreviewPaper::pageDrawn, this, &PreviewWindow::pageDrawn);
     connect(&paper_, &PreviewPaper::paperRead, this, &PreviewWindow::paperRead);
+    connect(view_, &PageView::pictureShown, this, &PreviewWindow::pictureShown);
 }
 
 void PreviewWindow::buildWindow() {
@@ -82,9 +83,14 @@ void PreviewWindow::buildWindow() {
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->viewport()->installEventFilter(this);
-    reports_ = new QListWidget;
+    reportModel_ = new ReportModel(this);
+    reports_ = new QListView;
     reports_->setObjectName(QStringLiteral("PaperReports"));
-    connect(reports_, &QListWidget::currentRowChanged, this, &PreviewWindow::reportChosen);
+    // Rows of one height are laid out without asking each for its text.
+    reports_->setUniformItemSizes(true);
+    reports_->setModel(reportModel_);
+    connect(reports_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { reportChosen(current.row()); });
     auto* splitter = new QSplitter;
     splitter->addWidget(scroll_);
     splitter->addWidget(reports_);
@@ -126,7 +132,7 @@ void PreviewWindow::refresh() {
         return;
     }
     paper_.setPrint(source_(), page_);
-    reports_->clear();
+    reportModel_->setReports(nullptr);
     showPosition();
 }
 
@@ -144,10 +150,14 @@ void PreviewWindow::pageDrawn(int page, const QImage& image) {
     if (page != page_) {
         return;
     }
-    shownPage_ = page;
+    drawnPage_ = page;
     view_->show(image, marksOn(page));
     applyZoom();
-    reportChosen(reports_->currentRow());
+}
+
+void PreviewWindow::pictureShown() {
+    shownPage_ = drawnPage_;
+    markChosen();
     emit shown();
 }
 
@@ -155,46 +165,43 @@ void PreviewWindow::paperRead() {
     const int count = paper_.pageCount();
     if (count == 0) {
         page_ = 1;
-        shownPage_ = 0;
+        drawnPage_ = 0;
         view_->show(QImage(), {});
     } else if (page_ > count) {
         page_ = count;
         paper_.drawPage(page_);
-    } else if (shownPage_ == page_) {
+    } else if (drawnPage_ == page_) {
         // The page was drawn before its reports were known.
-        view_->show(view_->image(), marksOn(page_));
+        view_->setMarks(marksOn(page_));
     }
-    listReports();
+    reportModel_->setReports(paper_.reports());
     showPosition();
     emit shown();
 }
 
-void PreviewWindow::listReports() {
-    const QSignalBlocker quiet(reports_);
-    reports_->clear();
-    for (const paper::Diagnostic& report : paper_.reports()) {
-        reports_->addItem(QString::fromStdString(paper::describe(report)));
-    }
-    if (paper_.reports().empty()) {
-        auto* none = new QListWidgetItem(QString::fromLatin1(PreviewNoReports), reports_);
-        none->setFlags(Qt::NoItemFlags);
-    }
-}
-
 void PreviewWindow::reportChosen(int row) {
-    const auto& reports = paper_.reports();
-    if (row < 0 || row >= static_cast<int>(reports.size())) {
+    const std::vector<paper::Diagnostic>* reports = reportModel_->reports();
+    if (!reports || row < 0 || static_cast<std::size_t>(row) >= reports->size()) {
         view_->choose(-1);
         return;
     }
-    const paper::Diagnostic& report = reports[static_cast<std::size_t>(row)];
-    if (report.page != page_) {
-        showPage(report.page);
+    const int page = (*reports)[static_cast<std::size_t>(row)].page;
+    if (page != page_) {
+        showPage(page);
+    } else {
+        markChosen();
+    }
+}
+
+void PreviewWindow::markChosen() {
+    const std::vector<paper::Diagnostic>* reports = reportModel_->reports();
+    const int row = reports_->currentIndex().row();
+    if (!reports || row < 0) {
+        view_->choose(-1);
         return;
     }
-    const auto marks = paper::pageMarks(reports, page_, paper_.condensed());
-    const auto mark = std::find_if(marks.begin(), marks.end(),
-                                   [row](const paper::PageMark& m) { return m.report == static_cast<std::size_t>(row); });
+    const auto marks = paper::pageMarks(*reports, shownPage_, paper_.condensed());
+    const auto mark = std::ranges::find(marks, static_cast<std::size_t>(row), &paper::PageMark::report);
     if (mark == marks.end()) {
         view_->choose(-1);
         return;
@@ -205,8 +212,10 @@ void PreviewWindow::reportChosen(int row) {
 
 std::vector<QRect> PreviewWindow::marksOn(int page) const {
     std::vector<QRect> marks;
-    for (const paper::PageMark& mark : paper::pageMarks(paper_.reports(), page, paper_.condensed())) {
-        marks.emplace_back(mark.area.x, mark.area.y, mark.area.width, mark.area.height);
+    if (const auto& reports = paper_.reports()) {
+        for (const paper::PageMark& mark : paper::pageMarks(*reports, page, paper_.condensed())) {
+            marks.emplace_back(mark.area.x, mark.area.y, mark.area.width, mark.area.height);
+        }
     }
     return marks;
 }
@@ -226,8 +235,10 @@ const QImage& PreviewWindow::pageImage() const { return view_->image(); }
 
 QStringList PreviewWindow::reportTexts() const {
     QStringList texts;
-    for (const paper::Diagnostic& report : paper_.reports()) {
-        texts << QString::fromStdString(paper::describe(report));
+    if (const std::vector<paper::Diagnostic>* reports = reportModel_->reports()) {
+        for (const paper::Diagnostic& report : *reports) {
+            texts << QString::fromStdString(paper::describe(report));
+        }
     }
     return texts;
 }

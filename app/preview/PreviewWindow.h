@@ -10,13 +10,14 @@
 #include <string>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QScrollArea;
 
 namespace morvanta {
 
 class PageView;
+class ReportModel;
 
 // The pages as the printer will put them on paper, a page at a time, with
 // the printer's reports beside them and marked on them. It follows the
@@ -25,9 +26,10 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `source` is asked for the stream whenever it may have changed;
+    // `source` is asked whenever the print may have changed, on the UI
+    // thread, for the work that makes it, which runs on another;
     // `print` runs the menu's Print command.
-    PreviewWindow(std::function<PrintPreview()> source, std::function<void()> print, QWidget* parent);
+    PreviewWindow(std::function<PreviewPaper::PrintWork()> source, std::function<void()> print, QWidget* parent);
 
     // Shows the window, read afresh.
     void showPreview();
@@ -45,7 +47,7 @@ public:
     void actualSize();
 
     int pageNumber() const { return page_; }
-    // The page whose picture is shown, 0 before any.
+    // The page whose picture is on screen, 0 before any.
     int shownPageNumber() const { return shownPage_; }
     // 0 until every page has been read.
     int pageCount() const { return paper_.pageCount(); }
@@ -67,19 +69,23 @@ private:
 
     void buildWindow();
     void pageDrawn(int page, const QImage& image);
+    void pictureShown();
     void paperRead();
-    void listReports();
     void reportChosen(int row);
+    // Outlines the chosen report more strongly where its page is on screen.
+    void markChosen();
     std::vector<QRect> marksOn(int page) const;
     void showPosition();
     void applyZoom();
     void zoomBy(int steps);
 
-    std::function<PrintPreview()> source_;
+    std::function<PreviewPaper::PrintWork()> source_;
     std::function<void()> print_;
     PreviewPaper paper_;
     QTimer editorPause_;
     int page_ = 1;
+    // The page given to the view, and the page it has on screen.
+    int drawnPage_ = 0;
     int shownPage_ = 0;
     Fit fit_ = Fit::width;
     double scale_ = 1.0;
@@ -89,7 +95,8 @@ private:
     QLabel* position_;
     QScrollArea* scroll_;
     PageView* view_;
-    QListWidget* reports_;
+    QListView* reports_;
+    ReportModel* reportModel_;
 };
 
 }  // namespace morvanta

@@ -10,7 +10,9 @@ constexpr std::uint8_t Unprintable = '?';
 
 constexpr bool printsAsItself(std::uint8_t byte) { return byte == Tab || (byte >= FirstPrintable && byte <= LastPrintable); }
 
-constexpr std::array<PaperForm, 256> Forms = [] {
+}  // namespace
+
+constexpr std::array<PaperForm, 256> PaperFormOfByte = [] {
     std::array<PaperForm, 256> forms{};
     for (int value = 0; value < 256; ++value) {
         const auto byte = static_cast<std::uint8_t>(value);
@@ -26,10 +28,12 @@ constexpr std::array<PaperForm, 256> Forms = [] {
     return forms;
 }();
 
+namespace {
+
 // The promise the table makes: whatever the text, both passes hold only
 // what every printer prints as itself.
 constexpr bool onlyPrintableLeaves() {
-    for (const PaperForm& form : Forms) {
+    for (const PaperForm& form : PaperFormOfByte) {
         if (!printsAsItself(form.base) || !printsAsItself(form.mark) || (form.mark == Tab) != (form.byte == Tab)) {
             return false;
         }
@@ -42,17 +46,27 @@ constexpr bool isMark(std::uint8_t mark) { return mark != ' ' && mark != Tab; }
 
 }  // namespace
 
-PaperForm paperForm(std::uint8_t byte) { return Forms[byte]; }
-
 OverstrikeLine overstrike(std::string_view line) {
-    OverstrikeLine result{std::string(line.size(), ' '), std::string(line.size(), ' '), false};
+    OverstrikeLine passes;
+    overstrike(line, passes);
+    return passes;
+}
+
+void overstrike(std::string_view line, OverstrikeLine& passes) {
+    passes.base.resize(line.size());
+    passes.marks.resize(line.size());
+    // Through plain pointers, so that the strings are not looked up anew
+    // after every byte stored.
+    char* base = passes.base.data();
+    char* marks = passes.marks.data();
+    bool hasMarks = false;
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
-        const PaperForm& form = Forms[static_cast<std::uint8_t>(line[pos])];
-        result.base[pos] = static_cast<char>(form.base);
-        result.marks[pos] = static_cast<char>(form.mark);
-        result.hasMarks = result.hasMarks || isMark(form.mark);
+        const PaperForm& form = PaperFormOfByte[static_cast<std::uint8_t>(line[pos])];
+        base[pos] = static_cast<char>(form.base);
+        marks[pos] = static_cast<char>(form.mark);
+        hasMarks |= isMark(form.mark);
     }
-    return result;
+    passes.hasMarks = hasMarks;
 }
 
 }  // namespace morvanta

@@ -156,8 +156,12 @@ inline constexpr std::array<PaperForm, 110> PaperForms = {{
     {0xFF, '.', ' ', true},    // ˙
 }};
 
+// Every byte's paper form, by its value: the look-up is on the path of
+// every byte printed.
+extern const std::array<PaperForm, 256> PaperFormOfByte;
+
 // What `byte` puts on paper in the two passes.
-PaperForm paperForm(std::uint8_t byte);
+inline const PaperForm& paperForm(std::uint8_t byte) { return PaperFormOfByte[byte]; }
 
 // One display line split into its two passes over the paper.
 struct OverstrikeLine {
@@ -169,5 +173,7 @@ struct OverstrikeLine {
 };
 
 OverstrikeLine overstrike(std::string_view line);
+// The same into `passes`, whose strings keep their room from line to line.
+void overstrike(std::string_view line, OverstrikeLine& passes);
 
 }  // namespace morvanta

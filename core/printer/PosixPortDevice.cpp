@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -137,20 +138,28 @@ int signalOfWrite(DeviceKind kind) {
     }
 }
 
+// write() itself, as the system call: in a process with a second thread
+// the library's write() makes the thread cancellable around every call, work
+// on every one of the print's many writes for a cancellation this program
+// never uses (a command ends through its watch).
+ssize_t writeCall(int fd, const char* data, std::size_t size) {
+    return static_cast<ssize_t>(::syscall(SYS_write, fd, data, size));
+}
+
 // The device is open without blocking, so a printer that stops taking bytes
 // (out of paper, a paused reader, flow control) never holds the program
 // beyond `patience`. Some drivers (the parallel port's) say they are ready
 // while still refusing bytes; between such tries the wait is a short nap.
+// `written` is what the first try gave, with errno as it left it.
 std::size_t writeSome(int fd, const char* data, std::size_t size, std::chrono::milliseconds patience,
-                      const std::string& name, DeviceKind kind, SignalHold* hold) {
+                      const std::string& name, DeviceKind kind, SignalHold* hold, ssize_t written) {
     using Clock = std::chrono::steady_clock;
     constexpr auto Nap = std::chrono::milliseconds(10);
     // Read from the clock only once the device refuses, so that a printer
     // that keeps up costs a write call and nothing more.
     std::optional<Clock::time_point> deadline;
     bool refusedWhenReady = false;
-    for (;;) {
-        ssize_t written = ::write(fd, data, size);
+    for (;; written = writeCall(fd, data, size)) {
         if (written > 0) {
             return static_cast<std::size_t>(written);
         }
@@ -256,9 +265,15 @@ std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::m
     int fd = static_cast<int>(handle_);
     if (writeSignal_ != 0) {
         SignalHold hold(writeSignal_);
-        return writeSome(fd, data, size, patience, name_, kind_, &hold);
+        return writeSome(fd, data, size, patience, name_, kind_, &hold, writeCall(fd, data, size));
     }
-    return writeSome(fd, data, size, patience, name_, kind_, nullptr);
+    // A printer that keeps up returns from here: every function between
+    // the write call and the print costs time after the system returns.
+    ssize_t written = writeCall(fd, data, size);
+    if (written > 0) {
+        return static_cast<std::size_t>(written);
+    }
+    return writeSome(fd, data, size, patience, name_, kind_, nullptr, written);
 }
 
 void PortDevice::close() {

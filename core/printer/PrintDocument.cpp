@@ -11,8 +11,8 @@
 namespace morvanta {
 namespace {
 
-void printLine(PrinterPort& port, const std::string& line) {
-    OverstrikeLine passes = overstrike(line);
+void printLine(PrinterPort& port, const std::string& line, OverstrikeLine& passes) {
+    overstrike(line, passes);
     port.writeBytes(passes.base);
     port.writeByte(control::CR);
     if (passes.hasMarks) {
@@ -35,7 +35,11 @@ std::vector<std::string> displayLines(const PrinterUi& ui) {
 }
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
-    const std::vector<std::string> lines = displayLines(ui);
+    printDocument(port, ui, displayLines(ui), layout, condensed);
+}
+
+void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,
+                   const LayoutSettings& layout, bool condensed) {
     // Asked before the port opens, so that No spends no paper.
     if (const auto lacking = findLacking(lines); lacking && !ui.askPrintAnyway(lackingQuestion(*lacking))) {
         return;
@@ -43,9 +47,10 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
     port.open();
     int page = 1;
     std::int32_t pageLine = 0;
+    OverstrikeLine passes;
     for (const std::string& line : lines) {
         port.startingLine(page, pageLine + 1);
-        printLine(port, line);
+        printLine(port, line, passes);
         ++pageLine;
         if (pageLine == (condensed ? layout.row_cn : layout.row_nr)) {
             pageLine = 0;

@@ -13,6 +13,10 @@ namespace morvanta {
 // sending a form feed and asking whether to go on after every page. A text
 // holding characters the printer lacks is asked about first.
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed);
+// The same with the display lines taken already, so that a command that
+// took them before it started reads them where they are.
+void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,
+                   const LayoutSettings& layout, bool condensed);
 
 // The editor's display lines, taken once: the question needs them all
 // before the print, and the dialogs are modal, so the editor cannot change

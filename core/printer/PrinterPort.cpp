@@ -47,16 +47,15 @@ void PrinterPort::writeByte(std::uint8_t byte) {
 
 void PrinterPort::writeBytes(std::string_view bytes) {
     requireOpen();
-    while (!bytes.empty()) {
+    // One flush in the loop, built in: an empty string is still an
+    // operation, with its flush.
+    do {
         std::size_t room = std::min(bytes.size(), buffer_.size() - buffered_);
         std::memcpy(buffer_.data() + buffered_, bytes.data(), room);
         buffered_ += room;
         bytes.remove_prefix(room);
-        if (buffered_ == buffer_.size()) {
-            flush();
-        }
-    }
-    flush();
+        flush();
+    } while (!bytes.empty());
 }
 
 void PrinterPort::endPage() {
@@ -74,7 +73,7 @@ void PrinterPort::close() {
     route->close();
 }
 
-void PrinterPort::flush() {
+inline void PrinterPort::flush() {
     // A failed write loses what was buffered, as the route never took it.
     std::string_view pending(buffer_.data(), std::exchange(buffered_, 0));
     std::chrono::milliseconds waited{0};
@@ -85,18 +84,22 @@ void PrinterPort::flush() {
         }
         std::size_t taken = route_->write(pending, patience);
         pending.remove_prefix(taken);
-        waited = taken == 0 ? waited + patience : std::chrono::milliseconds{0};
-        if (taken == 0 && watch_) {
-            watch_->waited();
-        }
-        if (waited >= stallLimit_) {
-            if (!watch_) {
-                throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));
-            }
-            watch_->stalled();
-            waited = std::chrono::milliseconds{0};
-        }
+        waited = taken == 0 ? waitedInVain(waited + patience) : std::chrono::milliseconds{0};
     }
+}
+
+std::chrono::milliseconds PrinterPort::waitedInVain(std::chrono::milliseconds waited) {
+    if (watch_) {
+        watch_->waited();
+    }
+    if (waited < stallLimit_) {
+        return waited;
+    }
+    if (!watch_) {
+        throw IoError(io_code::WriteFault, stalledDetail(route_->name(), stallLimit_));
+    }
+    watch_->stalled();
+    return std::chrono::milliseconds{0};
 }
 
 void PrinterPort::release() noexcept {

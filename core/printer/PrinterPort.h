@@ -50,7 +50,12 @@ public:
     std::chrono::milliseconds stallLimit() const noexcept { return stallLimit_; }
 
 private:
-    void flush();
+    // Built into every operation: each function still running when the
+    // write call returns costs time on every write.
+    inline void flush();
+    // The time the route has now taken no byte; what flush waits on after
+    // another turn without one. Out of flush, so that flush stays small.
+    std::chrono::milliseconds waitedInVain(std::chrono::milliseconds waited);
     void requireOpen() const;
 
     std::string routeName_;

@@ -11,11 +11,27 @@
 #include <thread>
 #include <utility>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace morvanta {
 namespace {
 
 // Ends a command the user cancelled; never leaves the job.
 struct JobCancelled {};
+
+// While a thread shares the process's table of open files, the system
+// takes a reference to the file on every write call, and a print makes
+// hundreds of thousands. The command's thread opens and closes the route
+// itself, so it works on a copy of the table of its own; what the window
+// closes meanwhile stays open in that copy until the command ends.
+void keepOwnDescriptors() {
+#ifdef __linux__
+    // Without it the print is only slower.
+    ::unshare(CLONE_FILES);
+#endif
+}
 
 // The progress line changes at most this often, so that a fast printer
 // spends its time on bytes rather than on the window.
@@ -23,9 +39,9 @@ constexpr std::chrono::milliseconds ProgressInterval{100};
 
 class PrinterJob final : public JobEvents, public PrinterUi, public PortWatch {
 public:
-    PrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, std::vector<std::string> lines,
+    PrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, const std::vector<std::string>& lines,
                const PrinterCommand& command)
-        : window_(window), questions_(questions), port_(port), lines_(std::move(lines)), command_(command) {}
+        : window_(window), questions_(questions), port_(port), lines_(lines), command_(command) {}
     PrinterJob(const PrinterJob&) = delete;
     PrinterJob& operator=(const PrinterJob&) = delete;
     ~PrinterJob() { stop(); }
@@ -62,7 +78,7 @@ public:
     }
 
     void cancel() override {
-        cancelRequested_ = true;
+        requestCancel();
         answered_.notify_all();
     }
 
@@ -80,11 +96,7 @@ public:
             [&, this] { return questions_.inputBox(caption, prompt, initialText); });
     }
 
-    void check() override {
-        if (cancelRequested_) {
-            throw JobCancelled{};
-        }
-    }
+    [[noreturn]] void cancelled() override { throw JobCancelled{}; }
     // A printer that waits still gets the line it waits on shown.
     void waited() override {
         if (progressPending_) {
@@ -97,10 +109,7 @@ public:
         }
     }
     void printing(int page, int line) override {
-        {
-            std::lock_guard lock(mutex_);
-            progress_ = {page, line};
-        }
+        progress_.store({page, line}, std::memory_order_relaxed);
         progressPending_ = true;
         wakeForProgress();
     }
@@ -122,15 +131,17 @@ private:
     }
 
     void run() {
+        keepOwnDescriptors();
         try {
             command_(port_, *this);
         } catch (const JobCancelled&) {
             cancelled_ = true;
-            port_.release();
         } catch (...) {
             error_ = std::current_exception();
-            port_.release();
         }
+        // The route's descriptor is this thread's alone: it goes here, with
+        // the thread, whatever the command left open.
+        port_.release();
         {
             std::lock_guard lock(mutex_);
             ended_ = true;
@@ -175,7 +186,7 @@ private:
         if (!question) {
             return;
         }
-        if (!cancelRequested_) {
+        if (!cancelRequested()) {
             question();
         }
         {
@@ -186,11 +197,7 @@ private:
     }
 
     void showProgress() {
-        Progress progress;
-        {
-            std::lock_guard lock(mutex_);
-            progress = progress_;
-        }
+        const Progress progress = progress_.load(std::memory_order_relaxed);
         if (progress != shown_ && progress.page > 0) {
             shown_ = progress;
             window_.showProgress(progressText(progress.page, progress.line));
@@ -213,7 +220,7 @@ private:
     // Ends the command's thread, cancelled if it still runs.
     void stop() {
         if (thread_.joinable()) {
-            cancelRequested_ = true;
+            requestCancel();
             {
                 std::lock_guard lock(mutex_);
                 question_ = nullptr;
@@ -227,16 +234,16 @@ private:
     JobWindow& window_;
     PrinterUi& questions_;
     PrinterPort& port_;
-    const std::vector<std::string> lines_;
+    const std::vector<std::string>& lines_;
     const PrinterCommand& command_;
 
     std::mutex mutex_;
     std::condition_variable answered_;
     std::function<void()> question_;
-    Progress progress_;
+    // Set for every line, so without a lock.
+    std::atomic<Progress> progress_;
     bool ended_ = false;
     bool closed_ = false;
-    std::atomic<bool> cancelRequested_ = false;
 
     // The command's thread only.
     std::chrono::steady_clock::time_point lastWake_{};
@@ -254,9 +261,9 @@ private:
 
 }  // namespace
 
-bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, std::vector<std::string> lines,
+bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, const std::vector<std::string>& lines,
                    const PrinterCommand& command) {
-    PrinterJob job(window, questions, port, std::move(lines), command);
+    PrinterJob job(window, questions, port, lines, command);
     window.runProgress(job);
     return job.result();
 }

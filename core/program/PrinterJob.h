@@ -19,8 +19,8 @@ using PrinterCommand = std::function<void(PrinterPort& port, PrinterUi& ui)>;
 // and returns once it ended: true when it ran to its end, false when the
 // user cancelled it. What was sent before a cancel stays sent. The command's
 // error is thrown here, on the UI thread. `lines` are the display lines the
-// command may read.
-bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, std::vector<std::string> lines,
+// command may read; they stay where they are, unchanged, until it returns.
+bool runPrinterJob(JobWindow& window, PrinterUi& questions, PrinterPort& port, const std::vector<std::string>& lines,
                    const PrinterCommand& command);
 
 // "Strona 2, wiersz 15/ Page 2, line 15".

@@ -39,8 +39,8 @@ void Program::guarded(const std::function<void()>& command) {
 
 void Program::bindPrinterPort() { printerPort_ = PrinterPort(lpt1Device(settings_), stallLimit_); }
 
-bool Program::runOnPrinter(std::vector<std::string> lines, const PrinterCommand& command) {
-    return runPrinterJob(window_, window_, printerPort_, std::move(lines), command);
+bool Program::runOnPrinter(const std::vector<std::string>& lines, const PrinterCommand& command) {
+    return runPrinterJob(window_, window_, printerPort_, lines, command);
 }
 
 void Program::wrapForPitch() { window_.wrapAtColumns(condensed_ ? settings_.layout.col_cn : settings_.layout.col_nr); }
@@ -97,8 +97,10 @@ bool Program::saveDocument() {
 
 void Program::print() {
     guarded([this] {
-        runOnPrinter(displayLines(window_), [this](PrinterPort& port, PrinterUi& ui) {
-            printDocument(port, ui, settings_.layout, condensed_);
+        // Taken once, on the UI thread; the command reads them where they are.
+        const std::vector<std::string> lines = displayLines(window_);
+        runOnPrinter(lines, [this, &lines](PrinterPort& port, PrinterUi& ui) {
+            printDocument(port, ui, lines, settings_.layout, condensed_);
         });
     });
 }
@@ -106,8 +108,12 @@ void Program::print() {
 PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
 std::function<PrintPreview()> Program::previewLater() const {
-    return [lines = displayLines(window_), layout = settings_.layout, condensed = condensed_] {
-        return previewPrint(lines, layout, condensed);
+    return previewWork([lines = displayLines(window_)] { return lines; });
+}
+
+std::function<PrintPreview()> Program::previewWork(std::function<std::vector<std::string>()> lines) const {
+    return [lines = std::move(lines), layout = settings_.layout, condensed = condensed_] {
+        return previewPrint(lines(), layout, condensed);
     };
 }
 

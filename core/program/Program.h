@@ -46,6 +46,9 @@ public:
     // editor's lines and the settings as they are now: the editor waits
     // only for its lines to be taken.
     std::function<PrintPreview()> previewLater() const;
+    // The same over the display lines `lines` gives where the work runs,
+    // for an editor that can hand over its text faster than its lines.
+    std::function<PrintPreview()> previewWork(std::function<std::vector<std::string>()> lines) const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);
     void sendDownloadTest();
@@ -78,7 +81,7 @@ private:
     void bindPrinterPort();
     // Runs a printer command off the UI thread behind the progress window;
     // false when the user cancelled it.
-    bool runOnPrinter(std::vector<std::string> lines, const PrinterCommand& command);
+    bool runOnPrinter(const std::vector<std::string>& lines, const PrinterCommand& command);
     void wrapForPitch();
 
     MainWindow& window_;

@@ -8,15 +8,21 @@
 #include "paper/PngReader.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -55,7 +61,7 @@ protected:
     }
 
     static void waitForPaper(PreviewWindow& preview) {
-        QTRY_VERIFY_WITH_TIMEOUT(preview.pageCount() > 0 && !preview.pageImage().isNull(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(preview.pageCount() > 0 && preview.shownPageNumber() > 0, WaitMs);
     }
 
     static void waitForPage(PreviewWindow& preview, int page) {
@@ -135,7 +141,10 @@ TEST_F(PreviewTest, ActualSizeShowsThePicturePixelForPixel) {
     makeWindow();
     type(QString::fromUtf8("Zażółć gęślą jaźń\n§ 1"));
     PreviewWindow& preview = openPreview();
+    // The picture is scaled for the screen off the UI thread.
+    QSignalSpy scaled(&preview, &PreviewWindow::shown);
     preview.actualSize();
+    ASSERT_TRUE(scaled.wait(WaitMs));
     PageView& page = view(preview);
     const QImage& picture = preview.pageImage();
     ASSERT_EQ(page.size(), picture.size());
@@ -213,8 +222,8 @@ TEST_F(PreviewTest, ChoosingAReportShowsItsPage) {
     PreviewWindow& preview = openPreview();
     ASSERT_EQ(preview.reportTexts().size(), 1);
     EXPECT_TRUE(preview.reportTexts()[0].startsWith("page 3 line 1 column 3: ")) << preview.reportTexts()[0].toStdString();
-    auto* reports = preview.findChild<QListWidget*>("PaperReports");
-    QTest::mouseClick(reports->viewport(), Qt::LeftButton, {}, reports->visualItemRect(reports->item(0)).center());
+    auto* reports = preview.findChild<QListView*>("PaperReports");
+    QTest::mouseClick(reports->viewport(), Qt::LeftButton, {}, reports->visualRect(reports->model()->index(0, 0)).center());
     waitForPage(preview, 3);
 }
 
@@ -248,6 +257,107 @@ TEST_F(PreviewTest, PrintFromThePreviewAsksAsTheMenusPrintDoes) {
     EXPECT_EQ(dialogs.printQuestions.size(), 1u);
     EXPECT_EQ(dialogs.pageQuestions, 1);
     EXPECT_EQ(printed(), "1\r\n2\r\n\f");
+}
+
+// A print whose making waits until the test lets it go, or a minute.
+class HeldPrint {
+public:
+    explicit HeldPrint(std::string stream) : stream_(std::move(stream)), released_(release_.get_future().share()) {}
+
+    PreviewPaper::PrintWork work() {
+        return [this, released = released_] {
+            released.wait_for(std::chrono::minutes(1));
+            made_ = true;
+            return PrintPreview{stream_, false, {}};
+        };
+    }
+    void release() { release_.set_value(); }
+    bool made() const { return made_; }
+
+private:
+    std::string stream_;
+    std::promise<void> release_;
+    std::shared_future<void> released_;
+    std::atomic<bool> made_ = false;
+};
+
+// While the print is being made and read, the editor takes keys and the
+// window's timers fire: nothing of it waits on the UI thread.
+TEST_F(PreviewTest, TheEditorAnswersWhileThePrintIsMade) {
+    makeWindow();
+    HeldPrint held("1\r\n\f2\r\n");
+    PreviewWindow preview([&] { return held.work(); }, [] {}, form.get());
+    preview.showPreview();
+
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    QApplication::postEvent(&memo(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QTRY_VERIFY_WITH_TIMEOUT(fired && memo().lines() == QStringList{"a"}, WaitMs);
+    EXPECT_FALSE(held.made());
+    EXPECT_EQ(preview.pageCount(), 0);
+
+    held.release();
+    QTRY_COMPARE_WITH_TIMEOUT(preview.pageCount(), 2, WaitMs);
+    waitForPage(preview, 1);
+}
+
+// A print replaced while it was being made is never shown, not even for a
+// moment, though its work ends after the new one was asked for.
+TEST_F(PreviewTest, AReplacedPrintNeverShows) {
+    makeWindow();
+    HeldPrint replaced("1\r\n\f2\r\n\f3\r\n");
+    HeldPrint newer("x\r\n");
+    newer.release();
+    int asked = 0;
+    PreviewWindow preview([&] { return ++asked == 1 ? replaced.work() : newer.work(); }, [] {}, form.get());
+    std::vector<int> counts;
+    QObject::connect(&preview, &PreviewWindow::shown, [&] { counts.push_back(preview.pageCount()); });
+    preview.showPreview();
+    preview.refresh();
+    replaced.release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(preview.pageCount() == 1 && preview.shownPageNumber() == 1, WaitMs);
+    EXPECT_TRUE(replaced.made());
+    for (int count : counts) {
+        EXPECT_TRUE(count == 0 || count == 1) << count;
+    }
+    EXPECT_TRUE(preview.reportTexts().isEmpty());
+}
+
+// A 4 MiB document: the first page shows, and the preview follows typing
+// to the page count of the text as last typed.
+TEST_F(PreviewTest, FollowsTypingInAFourMiBDocument) {
+    makeWindow();
+    // 30 bytes a line with its line break, 2330 full pages of 60 lines.
+    constexpr int Pages = 2330;
+    const QString line = QString::fromUtf8("Zażółć gęślą jaźń, łódź, ćma");
+    memo().setLines(QStringList(Pages * 60, line));
+    PreviewWindow& preview = openPreview();
+    const int pages = preview.pageCount();
+    EXPECT_EQ(pages, Pages);
+
+    // One line more starts a page.
+    memo().moveCursor(QTextCursor::Start);
+    QTest::keyClick(&memo(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(preview.pageCount(), pages + 1, WaitMs);
+    preview.showPage(pages + 1);
+    waitForPage(preview, pages + 1);
+}
+
+// Thousands of reports are listed at once, and the one chosen far down the
+// list shows its page.
+TEST_F(PreviewTest, ThousandsOfReportsAreListedAndChosen) {
+    makeWindow();
+    type(QString::fromUtf8("x\n").repeated(3000) + QString::fromUtf8("§\n").repeated(3000));
+    PreviewWindow& preview = openPreview();
+    ASSERT_EQ(preview.reportTexts().size(), 3000);
+    auto* reports = preview.findChild<QListView*>("PaperReports");
+    const QModelIndex last = reports->model()->index(2999, 0);
+    EXPECT_EQ(last.data().toString().toStdString(),
+              "page 100 line 60 column 1: the printer lacks '§': another character is printed in its place");
+    reports->scrollTo(last);
+    QTest::mouseClick(reports->viewport(), Qt::LeftButton, {}, reports->visualRect(last).center());
+    waitForPage(preview, 100);
 }
 
 }  // namespace

@@ -65,6 +65,30 @@ TEST(Overstrike, PolishQuotationKeepsItsLettersAndItsLength) {
     EXPECT_EQ(line.marks, " ~`/       ");
 }
 
+// The print splits every line into the same two strings: what a longer
+// line left in them, or its marks, must not reach a shorter one.
+TEST(Overstrike, PassesKeptFromLineToLineHoldOnlyTheLastLine) {
+    const struct {
+        const char* line;
+        const char* base;
+        const char* marks;
+        bool hasMarks;
+    } lines[] = {
+        {"Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", "Zazolc gesla jazn", "  ~`/`  ,` ,   ``", true},
+        {"ab", "ab", "  ", false},
+        {"", "", "", false},
+        {"\t\xB9", "\ta", "\t,", true},
+        {"x\ty", "x\ty", " \t ", false},
+    };
+    OverstrikeLine passes;
+    for (const auto& line : lines) {
+        overstrike(line.line, passes);
+        EXPECT_EQ(passes.base, line.base) << line.base;
+        EXPECT_EQ(passes.marks, line.marks) << line.base;
+        EXPECT_EQ(passes.hasMarks, line.hasMarks) << line.base;
+    }
+}
+
 TEST(Overstrike, MarksStandUnderTheirLettersOnly) {
     OverstrikeLine line = overstrike("\xA3\xF3\x64\x9F");
     EXPECT_EQ(line.base, "Lodz");

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 #include <poll.h>
@@ -55,6 +56,42 @@ TEST(PosixPrinterPort, DeviceIsWrittenAsItIs) {
     port.writeBytes("gone");
     port.close();
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// The write calls this process has made so far, as the system counts them.
+long long writeCallsMade() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "syscw:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+// The port's buffer holds 128 bytes and is emptied at the end of every
+// operation: a longer string goes in writes of 128, an empty one in none.
+TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
+    if (writeCallsMade() < 0) {
+        GTEST_SKIP() << "the system keeps no count of write calls here";
+    }
+    const struct {
+        std::size_t bytes;
+        long long writes;
+    } operations[] = {{0, 0}, {1, 1}, {80, 1}, {128, 1}, {129, 2}, {256, 2}, {300, 3}};
+    PrinterPort port("/dev/null");
+    port.open();
+    for (const auto& operation : operations) {
+        const long long before = writeCallsMade();
+        port.writeBytes(std::string(operation.bytes, 'x'));
+        EXPECT_EQ(writeCallsMade() - before, operation.writes) << operation.bytes << " bytes";
+    }
+    const long long before = writeCallsMade();
+    port.writeByte('\r');
+    EXPECT_EQ(writeCallsMade() - before, 1);
+    port.close();
 }
 
 TEST(PosixPrinterPort, OverlongNameIsInvalid) {

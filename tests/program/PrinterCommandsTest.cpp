@@ -171,5 +171,31 @@ TEST_F(PrinterCommands, PrintStreamIsEveryPageOfThePrintAndSendsNothing) {
     EXPECT_EQ(printer.printed(), allPages);
 }
 
+// The preview's work runs later, on another thread: over the lines it is
+// given there, in the pitch it was taken in.
+TEST_F(PrinterCommands, PreviewWorkPrintsTheLinesItIsGivenInThePitchOfItsTaking) {
+    window.lines = {"x"};
+    const auto lines = [] { return std::vector<std::string>{"1", "2", "3", "\xA7"}; };
+    const auto normal = program.previewWork(lines);
+    program.choosePitch(Pitch::condensed);
+    const auto condensed = program.previewWork(lines);
+    window.lines = {"y"};
+
+    const PrintPreview normalPrint = normal();
+    EXPECT_EQ(normalPrint.stream, "1\r\n2\r\n3\r\n\fS\r\n");
+    EXPECT_FALSE(normalPrint.condensed);
+    ASSERT_EQ(normalPrint.lacking.size(), 1u);
+    EXPECT_EQ(normalPrint.lacking[0].page, 2);
+    EXPECT_EQ(normalPrint.lacking[0].line, 1);
+
+    const PrintPreview condensedPrint = condensed();
+    EXPECT_EQ(condensedPrint.stream, "1\r\n2\r\n3\r\nS\r\n");
+    EXPECT_TRUE(condensedPrint.condensed);
+    ASSERT_EQ(condensedPrint.lacking.size(), 1u);
+    EXPECT_EQ(condensedPrint.lacking[0].page, 1);
+    EXPECT_EQ(condensedPrint.lacking[0].line, 4);
+    EXPECT_EQ(printer.printed(), "\x0F");
+}
+
 }  // namespace
 }  // namespace morvanta::test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
@@ -129,6 +131,40 @@ TEST_F(PrinterJob, APrintPastTheFileSizeLimitShowsTheErrorBox) {
     const std::string sent = readFile(file);
     EXPECT_EQ(sent.size(), 10000u);
     EXPECT_TRUE(isPrefix(sent, plainPrint(LongLine, LongLineCount, LongPageLines)));
+}
+
+std::vector<std::string> openDescriptors() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        names.push_back(entry.path().filename().string() + " " +
+                        std::filesystem::read_symlink(entry.path()).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The command's thread opens the route apart from the window's open files:
+// however the command ends, the program's own files are as they were, and
+// the printer's is not among them.
+TEST_F(PrinterJob, WhateverTheEndThePrintLeavesTheProgramsFilesAsTheyWere) {
+    const std::string file = dir.file("printer.out");
+    startWith(file);
+    const int kept = ::open(file.c_str(), O_RDONLY | O_CREAT, 0600);
+    ASSERT_NE(kept, -1);
+    const std::vector<std::string> before = openDescriptors();
+    program->print();
+    EXPECT_EQ(openDescriptors(), before) << "printed";
+    EXPECT_EQ(readFile(file), plainPrint(LongLine, LongLineCount, LongPageLines));
+    {
+        FileSizeLimit limit(10000);
+        program->print();
+    }
+    EXPECT_EQ(openDescriptors(), before) << "failed";
+    window.duringProgress = [](JobEvents& events) { events.cancel(); };
+    program->print();
+    EXPECT_EQ(openDescriptors(), before) << "cancelled";
+    EXPECT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(::close(kept), 0);
 }
 
 }  // namespace
