@@ -2,7 +2,9 @@
 // the message loop runs, the window paints, the progress window shows the
 // line being sent and its Cancel ends the print at once.
 #include "app/support/WindowTest.h"
+#include "printer/routes/SocketRoute.h"
 #include "support/PausedFifo.h"
+#include "support/TcpPrinter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 
@@ -118,6 +121,34 @@ TEST_F(PrintProgressTest, APrintPastTheFileSizeLimitShowsTheErrorBox) {
     EXPECT_TRUE(dialogs.errors.front().contains(QStringLiteral("ulimit -f"))) << dialogs.errors.front().toStdString();
     EXPECT_EQ(printed().size(), 10000u);
     EXPECT_TRUE(isPrefix(printed(), plainPrint(LongLine, LongLineCount, LongPageLines)));
+}
+
+// Cancel ends the wait for a network printer that answers no connection,
+// long before the connection's own time-out.
+TEST_F(PrintProgressTest, CancelEndsTheWaitForANetworkPrinterThatDoesNotAnswer) {
+    UnansweringPrinter printer;
+    makeShownWindow("socket://" + printer.address(), PrinterPort::DefaultStallLimit);
+    // The user clicks Cancel once the progress window has been up for a
+    // moment: the print waits for the connection by then.
+    int ticksShown = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        if (progress && progress->objectName() == QStringLiteral("PrintProgress") && ++ticksShown == 25) {
+            timer.stop();
+            progress->findChild<QPushButton*>(QStringLiteral("PrintCancel"))->click();
+        }
+    });
+    timer.start(20);
+    const auto start = std::chrono::steady_clock::now();
+    choose("Print1");
+    const auto took = std::chrono::steady_clock::now() - start;
+    timer.stop();
+
+    EXPECT_EQ(ticksShown, 25);
+    EXPECT_LT(took, ConnectTimeout / 2);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

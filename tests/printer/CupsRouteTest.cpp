@@ -2,6 +2,8 @@
 // with-cupsd, whose raw queues send each job to a network printer that the
 // test listens as.
 #include "printer/PrintDocument.h"
+#include "printer/routes/PrinterRoute.h"
+#include "support/CancellingWatch.h"
 #include "support/FakeWindow.h"
 #include "support/PageByPage.h"
 #include "support/RouteFailure.h"
@@ -10,6 +12,8 @@
 
 #include <cstdlib>
 #include <cups/cups.h>
+#include <string>
+#include <vector>
 
 namespace morvanta {
 namespace {
@@ -78,6 +82,36 @@ TEST_F(CupsRoute, SchedulerThatIsNotRunningIsSaidSo) {
     EXPECT_EQ(failure->detail, "printer:" + queue + ": the printing system (CUPS) does not answer at 127.0.0.1:1; "
                                                       "start it (sudo systemctl start cups).");
     EXPECT_LT(failure->took, 5s);
+}
+
+// A scheduler that takes the connection and never answers, as one that
+// hangs: the command can be cancelled while it waits for an answer, and the
+// chooser's list, asked for on the UI thread, comes back soon, empty.
+class SchedulerThatNeverAnswers : public CupsRoute {
+protected:
+    SchedulerThatNeverAnswers() { cupsSetServer(("127.0.0.1:" + std::to_string(silent.port())).c_str()); }
+    ~SchedulerThatNeverAnswers() override { cupsSetServer(test::fromCupsd("CUPS_SERVER").c_str()); }
+
+    test::TcpPrinter silent{0, test::TcpPrinter::Reads::never};
+};
+
+TEST_F(SchedulerThatNeverAnswers, CancelEndsTheWaitForItsAnswer) {
+    PrinterPort port("printer:" + queue);
+    test::CancellingWatch watch(3);
+    port.setWatch(&watch);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.open(), test::CancellingWatch::Cancelled);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 200ms) << "did not wait for the scheduler at all";
+    EXPECT_LT(took, 5s);
+    EXPECT_TRUE(silent.waitForConnections(1));
+}
+
+TEST_F(SchedulerThatNeverAnswers, ThePrinterListComesBackEmptyWithinSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(systemPrinterNames(), std::vector<std::string>{});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_TRUE(silent.waitForConnections(1));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The raw TCP route against a listener of the test's own, standing in for a
 // network printer.
 #include "printer/routes/SocketRoute.h"
+#include "support/CancellingWatch.h"
 #include "support/PageByPage.h"
 #include "support/RouteFailure.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -24,8 +27,10 @@ using test::TcpPrinter;
 
 #ifdef _WIN32
 constexpr int ConnectionRefused = 10061;
+constexpr int TimedOut = 10060;
 #else
 constexpr int ConnectionRefused = 1000 + ECONNREFUSED;
+constexpr int TimedOut = 1000 + ETIMEDOUT;
 #endif
 
 TEST(SocketRoute, PolishDocumentArrivesWholeAndEachPageBeforeItsQuestion) {
@@ -114,38 +119,31 @@ TEST(SocketRoute, MalformedAddressIsAnInvalidName) {
     }
 }
 
-#ifndef _WIN32
-// A listener whose queue of connections waiting to be accepted is full
-// answers no new one: the connection attempt waits for the time-out.
 TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 0), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::vector<int> waiting;
-    for (int i = 0; i < 4; ++i) {
-        int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        waiting.push_back(client);
-    }
-    const std::string route = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    test::UnansweringPrinter printer;
+    const std::string route = "socket://" + printer.address();
     PrinterPort port(route);
     auto failure = test::printFailure(port, "abc");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->code, 1000 + ETIMEDOUT);
+    EXPECT_EQ(failure->code, TimedOut);
     EXPECT_EQ(failure->detail.find(route + ": timed out: no answer within 10 seconds"), 0u) << failure->detail;
     EXPECT_GE(failure->took, ConnectTimeout - 1s);
     EXPECT_LT(failure->took, ConnectTimeout + 10s);
-    for (int client : waiting) {
-        ::close(client);
-    }
-    ::close(listener);
 }
-#endif
+
+// The user need not sit out the connection's time-out: a cancel ends the
+// wait within a turn of it.
+TEST(SocketRoute, CancelEndsTheWaitForAPrinterThatDoesNotAnswer) {
+    test::UnansweringPrinter printer;
+    PrinterPort port("socket://" + printer.address());
+    test::CancellingWatch watch(3);
+    port.setWatch(&watch);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.open(), test::CancellingWatch::Cancelled);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 200ms) << "did not wait for the printer at all";
+    EXPECT_LT(took, ConnectTimeout / 2);
+}
 
 }  // namespace
 }  // namespace morvanta

@@ -7,6 +7,7 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,6 +20,10 @@ namespace {
 #ifdef _WIN32
 using Native = SOCKET;
 void closeNative(Native socket) { closesocket(socket); }
+void setNonBlocking(Native socket) {
+    u_long on = 1;
+    ioctlsocket(socket, FIONBIO, &on);
+}
 void startSockets() {
     static const bool started = [] {
         WSADATA data;
@@ -36,6 +41,7 @@ bool readable(Native socket, int ms) {
 #else
 using Native = int;
 void closeNative(Native socket) { ::close(socket); }
+void setNonBlocking(Native socket) { ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK); }
 void startSockets() {}
 bool readable(Native socket, int ms) {
     pollfd ready{socket, POLLIN, 0};
@@ -132,6 +138,36 @@ bool TcpPrinter::waitForConnections(int count, std::chrono::seconds timeout) {
 std::string TcpPrinter::received() {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+UnansweringPrinter::UnansweringPrinter() {
+    startSockets();
+    Native listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 0) != 0) {
+        closeNative(listener);
+        throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    listener_ = static_cast<std::intptr_t>(listener);
+    // More than the queue holds, none accepted.
+    for (std::intptr_t& client : waiting_) {
+        Native socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        setNonBlocking(socket);
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        client = static_cast<std::intptr_t>(socket);
+    }
+}
+
+UnansweringPrinter::~UnansweringPrinter() {
+    for (std::intptr_t client : waiting_) {
+        closeNative(native(client));
+    }
+    closeNative(native(listener_));
 }
 
 }  // namespace morvanta::test

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,6 +48,24 @@ private:
     std::string received_;
     int connections_ = 0;
     std::thread thread_;
+};
+
+// A network printer on 127.0.0.1 that answers no connection: its listener's
+// queue of connections waiting to be accepted is full, so a new one waits
+// until the connecting side gives up, as with a printer switched off.
+class UnansweringPrinter {
+public:
+    UnansweringPrinter();
+    UnansweringPrinter(const UnansweringPrinter&) = delete;
+    UnansweringPrinter& operator=(const UnansweringPrinter&) = delete;
+    ~UnansweringPrinter();
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    std::intptr_t listener_;
+    std::array<std::intptr_t, 4> waiting_{};
+    std::uint16_t port_ = 0;
 };
 
 }  // namespace morvanta::test

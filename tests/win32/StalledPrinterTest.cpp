@@ -1,7 +1,7 @@
-// The real program printing to a printer that stops taking bytes: its
-// windows keep answering and painting, the progress window shows the line
-// the print waits on, Cancel ends the print at once with what was sent
-// kept, and a printer silent for the stall limit is asked about.
+// The real program printing to a printer that stops taking bytes or never
+// answers: its windows keep answering and painting, the progress window
+// shows the line the print waits on, Cancel ends the print at once with what
+// was sent kept, and a printer silent for the stall limit is asked about.
 #include "support/FifoReadEnd.h"
 #include "support/LongPrint.h"
 #include "support/RunningProgram.h"
@@ -211,6 +211,25 @@ TEST_F(StalledPrinter, IsAskedAboutAtTheStallLimitRetryWaitsAgainCancelEnds) {
     EXPECT_GE(Clock::now() - retried, StallLimit);
     clickButton(question, win32::CancelButtonId);
     EXPECT_TRUE(waitFor(AnswerWithin + 1s, [&] { return !program().shows(ProgressCaption); }));
+    EXPECT_TRUE(eventually([&] { return IsWindowEnabled(program().mainWindow()) != FALSE; }));
+    EXPECT_EQ(program().messageBox(), nullptr) << "an error box after Cancel";
+}
+
+// A network printer that answers no connection: Cancel ends the wait for
+// it at once, without waiting out the connection's time-out.
+TEST_F(StalledPrinter, CancelEndsTheWaitForANetworkPrinterThatDoesNotAnswer) {
+    UnansweringPrinter printer;
+    ASSERT_NO_FATAL_FAILURE(start("lpt1=socket://" + printer.address() + "\r\n"));
+    program().choose(L"File", L"Print");
+    HWND progress = program().waitForWindow(ProgressCaption);
+    ASSERT_NE(progress, nullptr);
+    // Meanwhile the print waits for the connection.
+    EXPECT_TRUE(answersAndPaints());
+    const Clock::time_point cancelled = Clock::now();
+    clickButton(progress, win32::ProgressCancelId);
+    EXPECT_TRUE(waitFor(AnswerWithin + 1s, [&] { return !program().shows(ProgressCaption); }))
+        << "still up after " << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - cancelled).count()
+        << " ms";
     EXPECT_TRUE(eventually([&] { return IsWindowEnabled(program().mainWindow()) != FALSE; }));
     EXPECT_EQ(program().messageBox(), nullptr) << "an error box after Cancel";
 }

@@ -5,8 +5,12 @@
 #include "printer/routes/RouteDetail.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cups/cups.h>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace morvanta {
 namespace {
@@ -15,13 +19,24 @@ namespace {
 // stopped or takes no jobs.
 constexpr int NotReady = 21;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int ConnectTimeoutMs = 10000;
+// How long the scheduler may take to answer a request.
+constexpr std::chrono::seconds AnswerLimit{30};
+// The chooser lists the printers on the UI thread: a scheduler that does
+// not answer at once is taken as one that has no printers.
+constexpr int ListConnectTimeoutMs = 2000;
+constexpr std::chrono::seconds ListAnswerLimit{2};
+// How long libcups waits before it asks whether to go on waiting: a cancel
+// takes effect within this time.
+constexpr double WaitTurnSeconds = 0.1;
 constexpr char JobTitle[] = "Morvanta_PL (A)";
 
-struct FreeDest {
-    void operator()(cups_dest_t* dest) const noexcept { cupsFreeDests(1, dest); }
+struct DeleteIpp {
+    void operator()(ipp_t* ipp) const noexcept { ippDelete(ipp); }
 };
-using DestPtr = std::unique_ptr<cups_dest_t, FreeDest>;
+using IppPtr = std::unique_ptr<ipp_t, DeleteIpp>;
 
 struct CloseHttp {
     void operator()(http_t* http) const noexcept { httpClose(http); }
@@ -41,44 +56,100 @@ int codeOf(ipp_status_t status) {
     }
 }
 
+// Asks for the state of the queue `printer` and whether it takes jobs.
+ipp_t* printerAttributesRequest(const std::string& printer) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    return request;
+}
+
 // The scheduler's last answer, as the error box shows it.
 [[noreturn]] void throwLastError(const std::string& route) {
     throw IoError(codeOf(cupsLastError()), routeDetail(route, ": " + std::string(cupsLastErrorString()) + "."));
 }
 
-// Gives up a write the scheduler has taken nothing of in its time.
-int giveUp(http_t*, void*) { return 0; }
+// The waits of libcups on one connection, in short turns: each turn looks
+// at the command's watch, and the wait ends at its deadline. A cancel
+// cannot be thrown through libcups, so it is kept, libcups is told to give
+// up, and the cancel is thrown once libcups has returned.
+class Waits {
+public:
+    Waits() = default;
+    Waits(const Waits&) = delete;
+    Waits& operator=(const Waits&) = delete;
+
+    // Before a request on `http`: it may wait `limit` (none: until
+    // cancelled), looking at `watch` (if any) every turn.
+    void start(http_t* http, std::optional<Clock::duration> limit, PortWatch* watch) {
+        deadline_ = limit ? Clock::now() + *limit : Clock::time_point::max();
+        watch_ = watch;
+        httpSetTimeout(http, WaitTurnSeconds, &Waits::goOn, this);
+    }
+    // After a request failed: the cancel that ended it, if one did.
+    void throwCancel() {
+        if (cancel_) {
+            std::rethrow_exception(std::exchange(cancel_, nullptr));
+        }
+    }
+
+private:
+    static int goOn(http_t*, void* data) noexcept {
+        auto& waits = *static_cast<Waits*>(data);
+        if (waits.watch_) {
+            try {
+                waits.watch_->check();
+            } catch (...) {
+                waits.cancel_ = std::current_exception();
+                return 0;
+            }
+        }
+        return Clock::now() < waits.deadline_ ? 1 : 0;
+    }
+
+    Clock::time_point deadline_{};
+    PortWatch* watch_ = nullptr;
+    std::exception_ptr cancel_;
+};
 
 class CupsRoute : public Route {
 public:
-    CupsRoute(HttpPtr http, std::string printer, std::string route)
-        : http_(std::move(http)), printer_(std::move(printer)), route_(std::move(route)) {}
+    CupsRoute(HttpPtr http, std::string printer, std::string route, PortWatch* watch)
+        : http_(std::move(http)), printer_(std::move(printer)), route_(std::move(route)), watch_(watch) {}
 
     ~CupsRoute() override {
-        // What a failed command sent stays sent, as on any printer.
+        // What a failed or cancelled command sent stays sent, as on any
+        // printer: the job is finished, whatever the watch says now.
         if (job_ != 0) {
+            waits_.start(http_.get(), AnswerLimit, nullptr);
             cupsFinishDocument(http_.get(), printer_.c_str());
         }
     }
 
     // Refuses a printer the job would wait for: stopped, or taking no jobs.
+    // Asked on this connection alone, so that its waits are the route's.
     void requireReady() {
-        DestPtr dest(cupsGetNamedDest(http_.get(), printer_.c_str(), nullptr));
-        if (!dest) {
-            if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+        waits_.start(http_.get(), AnswerLimit, watch_);
+        IppPtr printer(cupsDoRequest(http_.get(), printerAttributesRequest(printer_), "/"));
+        if (!printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            waits_.throwCancel();
+            if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
                 throwLastError(route_);
             }
             throw IoError(io_code::FileNotFound,
                           routeDetail(route_, ": unknown printer: no printer has this name; " +
                                                   printerListText() + "."));
         }
-        const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-        if (state && std::string(state) == std::to_string(IPP_PSTATE_STOPPED)) {
+        if (ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED) {
             throw IoError(NotReady, routeDetail(route_, ": the printer is stopped or paused; start it (cupsenable " +
                                                         printer_ + ") or resume it in the system's printer settings."));
         }
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        if (accepting && std::string(accepting) == "false") {
+        ipp_attribute_t* accepting = ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        if (accepting && !ippGetBoolean(accepting, 0)) {
             throw IoError(NotReady, routeDetail(route_, ": the printer takes no jobs; let it take them (cupsaccept " +
                                                         printer_ + ") in the system's printer settings."));
         }
@@ -88,12 +159,17 @@ public:
         if (job_ == 0) {
             startJob();
         }
-        httpSetTimeout(http_.get(), std::chrono::duration<double>(patience).count(), giveUp, nullptr);
+        // libcups takes the bytes whole or fails, so a watched write waits
+        // until they are taken or the command is cancelled; the scheduler
+        // spools them, whatever the printer does.
+        waits_.start(http_.get(), watch_ ? std::nullopt : std::optional<Clock::duration>(patience), watch_);
         if (cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+            waits_.throwCancel();
             if (httpError(http_.get()) == ETIMEDOUT) {
+                const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience).count();
                 throw IoError(io_code::WriteFault,
                               routeDetail(route_, ": timed out: the printing system took no byte for " +
-                                                      std::to_string(patience.count() / 1000) + " seconds."));
+                                                      std::to_string(seconds) + " seconds."));
             }
             throwLastError(route_);
         }
@@ -105,9 +181,11 @@ public:
         if (job_ == 0) {
             return;
         }
+        waits_.start(http_.get(), AnswerLimit, watch_);
         ipp_status_t status = cupsFinishDocument(http_.get(), printer_.c_str());
         job_ = 0;
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            waits_.throwCancel();
             throwLastError(route_);
         }
     }
@@ -122,13 +200,16 @@ public:
 private:
     void startJob() {
         requireReady();
+        waits_.start(http_.get(), AnswerLimit, watch_);
         int job = cupsCreateJob(http_.get(), printer_.c_str(), JobTitle, 0, nullptr);
         if (job == 0) {
+            waits_.throwCancel();
             throwLastError(route_);
         }
         job_ = job;
         if (cupsStartDocument(http_.get(), printer_.c_str(), job_, JobTitle, CUPS_FORMAT_RAW, 1) !=
             HTTP_STATUS_CONTINUE) {
+            waits_.throwCancel();
             throwLastError(route_);
         }
     }
@@ -136,6 +217,8 @@ private:
     HttpPtr http_;
     std::string printer_;
     std::string route_;
+    PortWatch* watch_;
+    Waits waits_;
     int job_ = 0;
 };
 
@@ -148,8 +231,15 @@ std::string schedulerAddress() {
 }  // namespace
 
 std::vector<std::string> systemPrinterNames() {
+    HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ListConnectTimeoutMs,
+                              nullptr));
+    if (!http) {
+        return {};
+    }
+    Waits waits;
+    waits.start(http.get(), ListAnswerLimit, nullptr);
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = cupsGetDests2(http.get(), &dests);
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         names.emplace_back(dests[i].name);
@@ -158,7 +248,9 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) {
+// The connection's own wait cannot be cancelled; it ends within its
+// time-out, and on this computer at once.
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch) {
     HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs,
                               nullptr));
     if (!http) {
@@ -166,7 +258,7 @@ RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) 
                       routeDetail(route, ": the printing system (CUPS) does not answer at " + schedulerAddress() +
                                              "; start it (sudo systemctl start cups)."));
     }
-    auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route);
+    auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route, watch);
     cups->requireReady();
     return cups;
 }

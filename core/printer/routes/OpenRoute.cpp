@@ -5,11 +5,11 @@
 
 namespace morvanta {
 
-RoutePtr openRoute(const std::string& lpt1) {
+RoutePtr openRoute(const std::string& lpt1, PortWatch* watch) {
     RouteName route = parseRouteName(lpt1);
     switch (route.kind) {
-    case RouteKind::printer: return openPrinterRoute(route.target, lpt1);
-    case RouteKind::socket: return openSocketRoute(route.target, lpt1);
+    case RouteKind::printer: return openPrinterRoute(route.target, lpt1, watch);
+    case RouteKind::socket: return openSocketRoute(route.target, lpt1, watch);
     case RouteKind::path: break;
     }
     return openPathRoute(lpt1);

@@ -9,8 +9,9 @@ namespace morvanta {
 
 // The system's printer `printer` (a CUPS queue on Linux, a spooler printer
 // on Windows), sent the bytes as raw jobs, one a page. `route` is the whole
-// "lpt1=" value, for the error box.
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route);
+// "lpt1=" value, for the error box. `watch`, if any, is looked at while the
+// printing system is waited for.
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch);
 
 // The names of the system's printers, as its printer list shows them and
 // "printer:NAME" takes them; none when the printing system does not answer.

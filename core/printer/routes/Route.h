@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/PortWatch.h"
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -37,7 +39,9 @@ using RoutePtr = std::unique_ptr<Route>;
 
 // Opens the route that an "lpt1=" value names: "printer:NAME", the system's
 // printer of that name; "socket://HOST[:PORT]", raw TCP (port 9100 unless
-// given); anything else, a device or file path.
-RoutePtr openRoute(const std::string& lpt1);
+// given); anything else, a device or file path. Where opening waits on the
+// network or the printing system, it looks at `watch` (if any) between short
+// turns of waiting, so the user can cancel it.
+RoutePtr openRoute(const std::string& lpt1, PortWatch* watch = nullptr);
 
 }  // namespace morvanta

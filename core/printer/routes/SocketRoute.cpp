@@ -146,9 +146,14 @@ private:
     addrinfo* list_ = nullptr;
 };
 
-// Connects without blocking, so the time-out is ours; the error number
-// when it fails.
-int connectWithin(Native socket, const addrinfo& address, Clock::time_point deadline) {
+// How long the connection is waited for before the watch is looked at: a
+// cancel takes effect within this time.
+constexpr std::chrono::milliseconds ConnectTurn{100};
+
+// Connects without blocking, so the time-out is ours and the wait is in
+// turns with a look at `watch` between them; the error number when it
+// fails.
+int connectWithin(Native socket, const addrinfo& address, Clock::time_point deadline, PortWatch* watch) {
     if (!setNonBlocking(socket)) {
         return lastError();
     }
@@ -161,9 +166,17 @@ int connectWithin(Native socket, const addrinfo& address, Clock::time_point dead
     if (!wouldBlock(error)) {
         return error;
     }
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left <= std::chrono::milliseconds::zero() || !waitWritable(socket, left)) {
-        return TimedOut;
+    for (;;) {
+        if (watch) {
+            watch->check();
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= std::chrono::milliseconds::zero()) {
+            return TimedOut;
+        }
+        if (waitWritable(socket, std::min(left, ConnectTurn))) {
+            break;
+        }
     }
     error = 0;
     socklen_t length = sizeof error;
@@ -216,7 +229,7 @@ private:
 
 }  // namespace
 
-RoutePtr openSocketRoute(const std::string& target, const std::string& route) {
+RoutePtr openSocketRoute(const std::string& target, const std::string& route, PortWatch* watch) {
     std::optional<SocketAddress> address = parseSocketAddress(target);
     if (!address) {
         throw IoError(io_code::InvalidFilename,
@@ -233,7 +246,12 @@ RoutePtr openSocketRoute(const std::string& target, const std::string& route) {
             error = lastError();
             continue;
         }
-        error = connectWithin(socket, *each, deadline);
+        try {
+            error = connectWithin(socket, *each, deadline, watch);
+        } catch (...) {
+            closeNative(socket);
+            throw;
+        }
         if (error == 0) {
             return std::make_unique<SocketRoute>(socket, *address, route);
         }

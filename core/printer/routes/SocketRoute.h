@@ -11,7 +11,8 @@ namespace morvanta {
 inline constexpr std::chrono::seconds ConnectTimeout{10};
 
 // A printer or print server taking raw bytes on TCP. `target` is what
-// follows "socket://", `route` the whole "lpt1=" value, for the error box.
-RoutePtr openSocketRoute(const std::string& target, const std::string& route);
+// follows "socket://", `route` the whole "lpt1=" value, for the error box;
+// `watch`, if any, is looked at while the connection is waited for.
+RoutePtr openSocketRoute(const std::string& target, const std::string& route, PortWatch* watch);
 
 }  // namespace morvanta

@@ -135,7 +135,8 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route) {
+// The spooler is on this computer and answers at once.
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch*) {
     std::wstring name = wide(printer);
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
     HANDLE handle = nullptr;
