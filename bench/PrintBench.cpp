@@ -11,6 +11,7 @@
 #include "program/Program.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
+#include "support/WriteCallsMade.h"
 #include "settings/LayoutSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -62,20 +63,6 @@ void report(benchmark::State& state, const std::string& target) {
     }
 }
 
-// The write calls this process has made so far, as the system counts them;
-// -1 where it keeps no count.
-long long writeCallsMade() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "syscw:") {
-            return value;
-        }
-    }
-    return -1;
-}
-
 void printOurs(benchmark::State& state, const std::string& target) {
     AllPagesAnswers editor(documentLines());
     const LayoutSettings layout{80, 136, 0, 0, 7};
@@ -84,9 +71,9 @@ void printOurs(benchmark::State& state, const std::string& target) {
         printDocument(port, editor, layout, false);
     }
     // The peer is fair only while it makes as many write calls as the print.
-    long long before = writeCallsMade();
+    long long before = test::writeCallsMade();
     printDocument(port, editor, layout, false);
-    long long made = writeCallsMade() - before;
+    long long made = test::writeCallsMade() - before;
     if (before >= 0 && made != static_cast<long long>(printCalls().sizes.size())) {
         state.SkipWithError(("the print made " + std::to_string(made) + " write calls").c_str());
     }
@@ -110,9 +97,9 @@ void printThroughJob(benchmark::State& state, const std::string& target) {
     for (auto _ : state) {
         program.print();
     }
-    long long before = writeCallsMade();
+    long long before = test::writeCallsMade();
     program.print();
-    long long made = writeCallsMade() - before;
+    long long made = test::writeCallsMade() - before;
     if (!window.errors.empty()) {
         state.SkipWithError("the print failed");
     } else if (before >= 0 && made != static_cast<long long>(printCalls().sizes.size())) {

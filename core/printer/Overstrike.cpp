@@ -42,7 +42,9 @@ constexpr bool onlyPrintableLeaves() {
 }
 static_assert(onlyPrintableLeaves());
 
-constexpr bool isMark(std::uint8_t mark) { return mark != ' ' && mark != Tab; }
+// A mark is printable ASCII, the tab or the blank (the promise above), so
+// whatever stands above the blank is struck: one comparison a byte.
+constexpr bool isMark(std::uint8_t mark) { return mark > ' '; }
 
 }  // namespace
 

@@ -11,15 +11,20 @@
 namespace morvanta {
 namespace {
 
+constexpr char CarriageReturn[] = {static_cast<char>(control::CR)};
+constexpr char LineFeed[] = {static_cast<char>(control::LF)};
+constexpr std::string_view CR(CarriageReturn, 1);
+constexpr std::string_view LF(LineFeed, 1);
+
+// The base pass, the head back, the marks struck over it where there are
+// any, and the paper fed: each its own operation.
 void printLine(PrinterPort& port, const std::string& line, OverstrikeLine& passes) {
     overstrike(line, passes);
-    port.writeBytes(passes.base);
-    port.writeByte(control::CR);
     if (passes.hasMarks) {
-        port.writeBytes(passes.marks);
-        port.writeByte(control::CR);
+        port.writeEach({passes.base, CR, passes.marks, CR, LF});
+    } else {
+        port.writeEach({passes.base, CR, LF});
     }
-    port.writeByte(control::LF);
 }
 
 }  // namespace

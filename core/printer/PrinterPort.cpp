@@ -45,17 +45,21 @@ void PrinterPort::writeByte(std::uint8_t byte) {
     flush();
 }
 
-void PrinterPort::writeBytes(std::string_view bytes) {
+void PrinterPort::writeBytes(std::string_view bytes) { writeEach({bytes}); }
+
+void PrinterPort::writeEach(std::initializer_list<std::string_view> operations) {
     requireOpen();
-    // One flush in the loop, built in: an empty string is still an
-    // operation, with its flush.
-    do {
-        std::size_t room = std::min(bytes.size(), buffer_.size() - buffered_);
-        std::memcpy(buffer_.data() + buffered_, bytes.data(), room);
-        buffered_ += room;
-        bytes.remove_prefix(room);
-        flush();
-    } while (!bytes.empty());
+    for (std::string_view bytes : operations) {
+        // One flush in the loop, built in: an empty string is still an
+        // operation, with its flush.
+        do {
+            std::size_t room = std::min(bytes.size(), buffer_.size() - buffered_);
+            std::memcpy(buffer_.data() + buffered_, bytes.data(), room);
+            buffered_ += room;
+            bytes.remove_prefix(room);
+            flush();
+        } while (!bytes.empty());
+    }
 }
 
 void PrinterPort::endPage() {

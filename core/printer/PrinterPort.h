@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     void open();
     void writeByte(std::uint8_t byte);
     void writeBytes(std::string_view bytes);
+    // writeBytes for each in turn, each one operation with its flush: one
+    // call where a line's passes and codes would make several, on a path
+    // that a print takes hundreds of thousands of times.
+    void writeEach(std::initializer_list<std::string_view> operations);
     // After a page's form feed, before the question about the next page.
     void endPage();
     void close();

@@ -78,7 +78,7 @@ public:
     }
 
     void cancel() override {
-        requestCancel();
+        cancelRequested_ = true;
         answered_.notify_all();
     }
 
@@ -96,7 +96,11 @@ public:
             [&, this] { return questions_.inputBox(caption, prompt, initialText); });
     }
 
-    [[noreturn]] void cancelled() override { throw JobCancelled{}; }
+    void check() override {
+        if (cancelRequested_) {
+            throw JobCancelled{};
+        }
+    }
     // A printer that waits still gets the line it waits on shown.
     void waited() override {
         if (progressPending_) {
@@ -186,7 +190,7 @@ private:
         if (!question) {
             return;
         }
-        if (!cancelRequested()) {
+        if (!cancelRequested_) {
             question();
         }
         {
@@ -220,7 +224,7 @@ private:
     // Ends the command's thread, cancelled if it still runs.
     void stop() {
         if (thread_.joinable()) {
-            requestCancel();
+            cancelRequested_ = true;
             {
                 std::lock_guard lock(mutex_);
                 question_ = nullptr;
@@ -244,6 +248,7 @@ private:
     std::atomic<Progress> progress_;
     bool ended_ = false;
     bool closed_ = false;
+    std::atomic<bool> cancelRequested_ = false;
 
     // The command's thread only.
     std::chrono::steady_clock::time_point lastWake_{};

@@ -10,6 +10,7 @@
 #include "support/FifoReader.h"
 #include "support/OpenFailure.h"
 #include "support/TempDir.h"
+#include "support/WriteCallsMade.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <thread>
 #include <poll.h>
@@ -58,23 +58,10 @@ TEST(PosixPrinterPort, DeviceIsWrittenAsItIs) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// The write calls this process has made so far, as the system counts them.
-long long writeCallsMade() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "syscw:") {
-            return value;
-        }
-    }
-    return -1;
-}
-
 // The port's buffer holds 128 bytes and is emptied at the end of every
 // operation: a longer string goes in writes of 128, an empty one in none.
 TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
-    if (writeCallsMade() < 0) {
+    if (test::writeCallsMade() < 0) {
         GTEST_SKIP() << "the system keeps no count of write calls here";
     }
     const struct {
@@ -84,13 +71,17 @@ TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
     PrinterPort port("/dev/null");
     port.open();
     for (const auto& operation : operations) {
-        const long long before = writeCallsMade();
+        const long long before = test::writeCallsMade();
         port.writeBytes(std::string(operation.bytes, 'x'));
-        EXPECT_EQ(writeCallsMade() - before, operation.writes) << operation.bytes << " bytes";
+        EXPECT_EQ(test::writeCallsMade() - before, operation.writes) << operation.bytes << " bytes";
     }
-    const long long before = writeCallsMade();
+    long long before = test::writeCallsMade();
     port.writeByte('\r');
-    EXPECT_EQ(writeCallsMade() - before, 1);
+    EXPECT_EQ(test::writeCallsMade() - before, 1);
+    // Each of several operations in one call is whole on its own.
+    before = test::writeCallsMade();
+    port.writeEach({"abc", "", "\r", std::string(200, 'y')});
+    EXPECT_EQ(test::writeCallsMade() - before, 4);
     port.close();
 }
 
