@@ -42,6 +42,6 @@ using RoutePtr = std::unique_ptr<Route>;
 // given); anything else, a device or file path. Where opening waits on the
 // network or the printing system, it looks at `watch` (if any) between short
 // turns of waiting, so the user can cancel it.
-RoutePtr openRoute(const std::string& lpt1, PortWatch* watch = nullptr);
+RoutePtr openRoute(const std::string& lpt1, PortWatch* watch);
 
 }  // namespace morvanta
