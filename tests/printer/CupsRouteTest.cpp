@@ -59,6 +59,44 @@ TEST_F(CupsRoute, QueueStoppedWhilePrintingEndsTheCommandAtTheNextPage) {
     EXPECT_EQ(window.pageQuestions, 1);
 }
 
+// A user who cancels as the print reaches line `line` of the first page,
+// before any byte of that line went.
+class CancelAtLine : public PortWatch {
+public:
+    struct Cancelled {};
+
+    explicit CancelAtLine(int line) : line_(line) {}
+
+    void check() override {
+        if (reached_) {
+            throw Cancelled{};
+        }
+    }
+    void waited() override {}
+    void stalled() override { throw Cancelled{}; }
+    void printing(int page, int line) override { reached_ = reached_ || (page == 1 && line == line_); }
+
+private:
+    int line_;
+    bool reached_ = false;
+};
+
+// What was sent stays sent, as on any printer: a page cancelled halfway is
+// finished as a job with what it held, and nothing after the cancel goes.
+TEST_F(CupsRoute, APageCancelledHalfwayPrintsWhatItHeld) {
+    test::FakeWindow window;
+    window.lines = {"1", "2", "3"};
+    CancelAtLine watch(2);
+    {
+        PrinterPort port("printer:" + queue);
+        port.setWatch(&watch);
+        EXPECT_THROW(printDocument(port, window, LayoutSettings{80, 136, 3, 3, 7}, false), CancelAtLine::Cancelled);
+    }
+    EXPECT_TRUE(printer.waitForConnections(1));
+    EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == "1\r\n"; })) << printer.received();
+    EXPECT_EQ(window.pageQuestions, 0);
+}
+
 TEST_F(CupsRoute, UnknownPrinterNamesThePrintersThereAre) {
     PrinterPort port("printer:no-such-printer");
     auto failure = test::printFailure(port, "abc\r\n");
