@@ -188,11 +188,9 @@ bool MemoLayout::heardOfEveryChange() const {
     return document()->blockCount() == blockCount_ && document()->characterCount() == characterCount_;
 }
 
-void MemoLayout::countThroughBlock(int last) const {
-    if (counted_ > last || !heardOfEveryChange()) {
-        return;
-    }
-    for (QTextBlock block = document()->findBlockByNumber(counted_); block.isValid() && counted_ <= last;
+template <typename More>
+void MemoLayout::countWhile(More more) const {
+    for (QTextBlock block = document()->findBlockByNumber(counted_); block.isValid() && more(block);
          block = block.next()) {
         countBlock(block);
         ++counted_;
@@ -200,16 +198,16 @@ void MemoLayout::countThroughBlock(int last) const {
     reportSize();
 }
 
+void MemoLayout::countThroughBlock(int last) const {
+    if (heardOfEveryChange()) {
+        countWhile([&](const QTextBlock&) { return counted_ <= last; });
+    }
+}
+
 void MemoLayout::countThroughLine(int line) const {
-    QTextBlock block = document()->findBlockByNumber(counted_);
-    if (!block.isValid() || block.firstLineNumber() > line || !heardOfEveryChange()) {
-        return;
+    if (heardOfEveryChange()) {
+        countWhile([&](const QTextBlock& block) { return block.firstLineNumber() <= line; });
     }
-    for (; block.isValid() && block.firstLineNumber() <= line; block = block.next()) {
-        countBlock(block);
-        ++counted_;
-    }
-    reportSize();
 }
 
 void MemoLayout::countSlice() {
@@ -219,15 +217,10 @@ void MemoLayout::countSlice() {
     QElapsedTimer slice;
     slice.start();
     slices_.setInterval(0);
-    QTextBlock block = document()->findBlockByNumber(counted_);
-    for (; block.isValid() && slice.nsecsElapsed() < Slice; block = block.next()) {
-        countBlock(block);
-        ++counted_;
-    }
-    if (!block.isValid()) {
+    countWhile([&](const QTextBlock&) { return slice.nsecsElapsed() < Slice; });
+    if (counted_ >= document()->blockCount()) {
         slices_.stop();
     }
-    reportSize();
 }
 
 void MemoLayout::reportSize() const {

@@ -93,6 +93,10 @@ private:
     void countThroughBlock(int last) const;
     void countThroughLine(int line) const;
     bool heardOfEveryChange() const;
+    // Counts the blocks not counted yet, in order, while `more` holds for
+    // the next one.
+    template <typename More>
+    void countWhile(More more) const;
     // Counts on for a moment, while the event loop runs.
     void countSlice();
     // Tells the view of a new scroll range, once counting changed it.

@@ -37,7 +37,7 @@ void setWindowKeys(HWND window, HACCEL keys) {
 
 bool translateKeys(MSG& message, HWND mainWindow, HACCEL mainKeys) {
     if (keysWindow && (message.hwnd == keysWindow || IsChild(keysWindow, message.hwnd)) &&
-        TranslateAcceleratorW(keysWindow, windowKeys, &message)) {
+        (TranslateAcceleratorW(keysWindow, windowKeys, &message) || IsDialogMessageW(keysWindow, &message))) {
         return true;
     }
     return mainWindow && TranslateAcceleratorW(mainWindow, mainKeys, &message);

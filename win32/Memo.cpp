@@ -203,17 +203,37 @@ void Memo::layOut() {
     InvalidateRect(handle_, nullptr, FALSE);
 }
 
-int Memo::displayLineCount() const {
-    const MemoLines& lines = buffer_.lines();
+namespace {
+
+// The screen lines, less a last empty one.
+int shownLineCount(const MemoLines& lines) {
     const int count = lines.count();
     return lines.start(count - 1) == lines.end(count - 1) ? count - 1 : count;
 }
 
-std::string Memo::displayLine(int index) const {
-    const MemoLines& lines = buffer_.lines();
-    const std::wstring_view text(buffer_.text());
+std::string shownLine(std::wstring_view text, const MemoLines& lines, int index, int columns) {
     const std::string bytes = win32::documentBytes(text.substr(lines.start(index), lines.end(index) - lines.start(index)));
-    return std::string(withinColumns(bytes, columns_));
+    return std::string(withinColumns(bytes, columns));
+}
+
+}  // namespace
+
+int Memo::displayLineCount() const { return shownLineCount(buffer_.lines()); }
+
+std::string Memo::displayLine(int index) const { return shownLine(buffer_.text(), buffer_.lines(), index, columns_); }
+
+std::function<std::vector<std::string>()> Memo::displayLinesLater() const {
+    return [text = buffer_.text(), wrap = buffer_.lines().columns(), columns = columns_] {
+        MemoLines lines(text);
+        lines.layOut(wrap);
+        std::vector<std::string> shown;
+        const int count = shownLineCount(lines);
+        shown.reserve(static_cast<std::size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            shown.push_back(shownLine(text, lines, i, columns));
+        }
+        return shown;
+    };
 }
 
 std::string Memo::documentBytes() const { return win32::documentBytes(buffer_.text()); }

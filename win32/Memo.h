@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvanta::win32 {
 
@@ -44,6 +46,10 @@ public:
     // without the blanks that hang past the line's last column.
     int displayLineCount() const;
     std::string displayLine(int index) const;
+    // The same lines, found where and when the function is called, from a
+    // copy of the text taken now: another thread may find them while the
+    // editor goes on.
+    std::function<std::vector<std::string>()> displayLinesLater() const;
 
     // The text's bytes with CR LF between its lines. Setting them throws
     // when the editor cannot take them, and keeps the text as it was.

@@ -176,7 +176,10 @@ void TForm1::Printer1Click() { program_.choosePrinter(); }
 void TForm1::Preview1Click() {
     if (!preview_) {
         preview_ = std::make_unique<PreviewWindow>(
-            handle_, [this] { return program_.previewLater(); }, [this] { runMenuCommand(Print1Command); });
+            // The editor's text is taken at once; its lines and the print
+            // are made on the preview's own thread.
+            handle_, [this] { return program_.previewWork(Memo1->displayLinesLater()); },
+            [this] { runMenuCommand(Print1Command); });
     }
     preview_->show();
 }

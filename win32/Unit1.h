@@ -27,6 +27,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND handle() const { return handle_; }
+    // Null until Preview was first chosen.
+    PreviewWindow* previewWindow() const { return preview_.get(); }
     void setAboutWindow(TForm2& about);
 
     void FormCreate();

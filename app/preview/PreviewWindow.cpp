@@ -250,33 +250,33 @@ void PreviewWindow::zoomIn() { zoomBy(1); }
 void PreviewWindow::zoomOut() { zoomBy(-1); }
 
 void PreviewWindow::zoomBy(int steps) {
-    fit_ = Fit::none;
+    fit_ = paper::Fit::none;
     scale_ = paper::zoomedBy(scale_, steps);
     applyZoom();
 }
 
 void PreviewWindow::fitWidth() {
-    fit_ = Fit::width;
+    fit_ = paper::Fit::width;
     applyZoom();
 }
 
 void PreviewWindow::fitPage() {
-    fit_ = Fit::page;
+    fit_ = paper::Fit::page;
     applyZoom();
 }
 
 void PreviewWindow::actualSize() {
-    fit_ = Fit::none;
+    fit_ = paper::Fit::none;
     scale_ = 1.0;
     applyZoom();
 }
 
 void PreviewWindow::applyZoom() {
     const QImage& image = view_->image();
-    if (!image.isNull() && fit_ != Fit::none) {
+    if (!image.isNull() && fit_ != paper::Fit::none) {
         const QSize room = scroll_->maximumViewportSize();
         const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
-        scale_ = fit_ == Fit::width
+        scale_ = fit_ == paper::Fit::width
                      ? paper::fitWidthZoom(room.width() - barWidth, image.width())
                      : paper::fitPageZoom(room.width(), room.height(), image.width(), image.height());
     }
@@ -293,7 +293,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return true;
             }
-        } else if (event->type() == QEvent::Resize && fit_ != Fit::none) {
+        } else if (event->type() == QEvent::Resize && fit_ != paper::Fit::none) {
             applyZoom();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preview/PreviewPaper.h"
+#include "paper/preview/PreviewZoom.h"
 
 #include <QDialog>
 #include <QImage>
@@ -65,8 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Fit { width, page, none };
-
     void buildWindow();
     void pageDrawn(int page, const QImage& image);
     void pictureShown();
@@ -87,7 +86,7 @@ private:
     // The page given to the view, and the page it has on screen.
     int drawnPage_ = 0;
     int shownPage_ = 0;
-    Fit fit_ = Fit::width;
+    paper::Fit fit_ = paper::Fit::width;
     double scale_ = 1.0;
 
     QPushButton* previous_;

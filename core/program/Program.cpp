@@ -107,10 +107,6 @@ void Program::print() {
 
 PrintPreview Program::preview() const { return previewPrint(window_, settings_.layout, condensed_); }
 
-std::function<PrintPreview()> Program::previewLater() const {
-    return previewWork([lines = displayLines(window_)] { return lines; });
-}
-
 std::function<PrintPreview()> Program::previewWork(std::function<std::vector<std::string>()> lines) const {
     return [lines = std::move(lines), layout = settings_.layout, condensed = condensed_] {
         return previewPrint(lines(), layout, condensed);

@@ -42,12 +42,10 @@ public:
     // What Print would send now, every page of it; nothing is sent and no
     // question asked.
     PrintPreview preview() const;
-    // The same, made whenever and on whatever thread it is called, of the
-    // editor's lines and the settings as they are now: the editor waits
-    // only for its lines to be taken.
-    std::function<PrintPreview()> previewLater() const;
-    // The same over the display lines `lines` gives where the work runs,
-    // for an editor that can hand over its text faster than its lines.
+    // The same, made whenever and on whatever thread it is called, over the
+    // display lines `lines` gives where the work runs and the settings as
+    // they are now, for an editor that can hand over its text faster than
+    // its lines.
     std::function<PrintPreview()> previewWork(std::function<std::vector<std::string>()> lines) const;
     // Tells the printer the pitch, then re-lays out the editor for it.
     void choosePitch(Pitch pitch);

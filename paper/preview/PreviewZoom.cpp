@@ -24,4 +24,13 @@ double fitPageZoom(int roomWidth, int roomHeight, int pictureWidth, int pictureH
                             static_cast<double>(roomHeight) / pictureHeight));
 }
 
+double shownZoom(Fit fit, double zoom, int roomWidth, int roomHeight, int pictureWidth, int pictureHeight) {
+    switch (fit) {
+    case Fit::width: return fitWidthZoom(roomWidth, pictureWidth);
+    case Fit::page: return fitPageZoom(roomWidth, roomHeight, pictureWidth, pictureHeight);
+    case Fit::none: break;
+    }
+    return zoom;
+}
+
 }  // namespace morvanta::paper

@@ -14,4 +14,11 @@ double fitWidthZoom(int roomWidth, int pictureWidth);
 // The zoom at which the whole picture fits the room.
 double fitPageZoom(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight);
 
+// How a preview sizes its page: fitted to the room's width or to the whole
+// room, whatever the page, or at a zoom of its own.
+enum class Fit { width, page, none };
+
+// The zoom a picture is shown at in a room, `zoom` where it is not fitted.
+double shownZoom(Fit fit, double zoom, int roomWidth, int roomHeight, int pictureWidth, int pictureHeight);
+
 }  // namespace morvanta::paper

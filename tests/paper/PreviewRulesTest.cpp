@@ -2,6 +2,7 @@
 // reports they list and mark.
 #include "paper/preview/PreviewReports.h"
 #include "paper/preview/PreviewZoom.h"
+#include "paper/preview/ShrunkPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,42 @@ TEST(PreviewZoom, FitsTheWidthOrTheWholePage) {
     // Before any picture there is nothing to fit.
     EXPECT_DOUBLE_EQ(paper::fitWidthZoom(1020, 0), 1.0);
     EXPECT_DOUBLE_EQ(paper::fitPageZoom(1020, 700, 0, 0), 1.0);
+}
+
+TEST(PreviewZoom, AFittedPageTakesTheRoomsZoomAnotherKeepsItsOwn) {
+    EXPECT_DOUBLE_EQ(paper::shownZoom(paper::Fit::width, 3.0, 1020, 594, 2040, 2376), 0.5);
+    EXPECT_DOUBLE_EQ(paper::shownZoom(paper::Fit::page, 3.0, 1020, 594, 2040, 2376), 0.25);
+    EXPECT_DOUBLE_EQ(paper::shownZoom(paper::Fit::none, 3.0, 1020, 594, 2040, 2376), 3.0);
+}
+
+paper::Picture pictureOf(int width, int height, std::vector<std::uint8_t> pixels) {
+    paper::Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels = std::move(pixels);
+    return picture;
+}
+
+TEST(ShrunkPicture, EachPixelIsTheMeanOfThoseItCovers) {
+    // A 4 by 2 picture at half size: two pixels, each the mean of a 2 by 2
+    // block, rounded to the nearest gray.
+    const paper::Picture half = paper::shrunkPicture(pictureOf(4, 2, {0, 255, 255, 255, 255, 255, 100, 101}), 0.5);
+    EXPECT_EQ(half.width, 2);
+    EXPECT_EQ(half.height, 1);
+    EXPECT_EQ(half.pixels, (std::vector<std::uint8_t>{191, 178}));
+
+    // A lone dot in nine pixels stays visible as gray: 8 × 255 / 9.
+    std::vector<std::uint8_t> white(9, 255);
+    white[4] = 0;
+    const paper::Picture third = paper::shrunkPicture(pictureOf(3, 3, white), 1.0 / 3);
+    EXPECT_EQ(third.pixels, (std::vector<std::uint8_t>{227}));
+
+    // Never smaller than a pixel, and at 1 the picture itself.
+    const paper::Picture tiny = paper::shrunkPicture(pictureOf(3, 3, white), 0.01);
+    EXPECT_EQ(std::vector<int>({tiny.width, tiny.height}), std::vector<int>({1, 1}));
+    EXPECT_EQ(paper::shrunkPicture(pictureOf(3, 3, white), 1.0).pixels, white);
+    // 2040 pixels at a zoom of 0.37 are 755 wide.
+    EXPECT_EQ(paper::shrunkPicture(pictureOf(2040, 1, std::vector<std::uint8_t>(2040, 7)), 0.37).width, 755);
 }
 
 std::vector<std::string> described(const std::vector<paper::Diagnostic>& reports) {

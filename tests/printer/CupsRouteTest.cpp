@@ -97,11 +97,7 @@ protected:
 
 TEST_F(SchedulerThatNeverAnswers, CancelEndsTheWaitForItsAnswer) {
     PrinterPort port("printer:" + queue);
-    test::CancellingWatch watch(3);
-    port.setWatch(&watch);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(port.open(), test::CancellingWatch::Cancelled);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = test::openUntilCancelled(port, 3);
     EXPECT_GE(took, 200ms) << "did not wait for the scheduler at all";
     EXPECT_LT(took, 5s);
     EXPECT_TRUE(silent.waitForConnections(1));

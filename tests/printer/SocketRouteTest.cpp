@@ -136,11 +136,7 @@ TEST(SocketRoute, PrinterThatDoesNotAnswerTimesOut) {
 TEST(SocketRoute, CancelEndsTheWaitForAPrinterThatDoesNotAnswer) {
     test::UnansweringPrinter printer;
     PrinterPort port("socket://" + printer.address());
-    test::CancellingWatch watch(3);
-    port.setWatch(&watch);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(port.open(), test::CancellingWatch::Cancelled);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = test::openUntilCancelled(port, 3);
     EXPECT_GE(took, 200ms) << "did not wait for the printer at all";
     EXPECT_LT(took, ConnectTimeout / 2);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "printer/PortWatch.h"
+#include "printer/PrinterPort.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace morvanta::test {
 
@@ -24,5 +29,16 @@ public:
 private:
     int turnsLeft_;
 };
+
+// How long opening `port` waited until the user cancelled it at the
+// `turns`-th look; a test failure when something else ended it.
+inline std::chrono::steady_clock::duration openUntilCancelled(PrinterPort& port, int turns) {
+    CancellingWatch watch(turns);
+    port.setWatch(&watch);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.open(), CancellingWatch::Cancelled);
+    port.setWatch(nullptr);
+    return std::chrono::steady_clock::now() - start;
+}
 
 }  // namespace morvanta::test

@@ -8,11 +8,13 @@
 #include "support/FakeWindow.h"
 #include "support/FilePrinter.h"
 #include "win32/Application.h"
+#include "paper/preview/ShrunkPicture.h"
 #include "win32/preview/PageBitmap.h"
 #include "win32/preview/PreviewWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -218,45 +220,94 @@ TEST_F(Preview, ActualSizeShowsThePicturePixelForPixel) {
     click(ActualSize);
     EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
     HWND page = child(PageViewWindow);
-    // The zoom kept the middle of the room where it was; the top of the
-    // sheet, where the report is, is a scroll away.
-    SendMessageW(page, WM_VSCROLL, SB_TOP, 0);
+    const paper::Picture picture = paper::drawPage(*paper::printPage(previewPrint(PolishLines, Layout, false).stream, {}, 1), {});
     RECT client{};
     GetClientRect(page, &client);
-    const auto drawn = drawnInto(client.right, client.bottom, [&](HDC dc) {
-        SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    });
-    const paper::Picture picture = paper::drawPage(*paper::printPage(previewPrint(PolishLines, Layout, false).stream, {}, 1), {});
-    // The sheet is wider than the room: it fills it from where it is
-    // scrolled to, which a zoom keeps in the middle.
+    // The sheet is wider and taller than the room.
     ASSERT_LT(client.right, picture.width);
-    const int left = GetScrollPos(page, SB_HORZ);
-    const int top = GetScrollPos(page, SB_VERT);
+    ASSERT_LT(client.bottom, picture.height);
     // The accents hidden in "ÓĆ" are reported at line 1 column 29: their
     // outline lies within a cell and 3 pixels around it.
     const RECT outlined = {60 + 28 * 24 - 3, 0 - 3, 60 + 29 * 24 + 3, 36 + 3};
-    int differing = 0;
-    int compared = 0;
-    int outline = 0;
-    for (int y = top; y < top + client.bottom && y < picture.height; ++y) {
-        for (int x = left; x < left + client.right; ++x) {
-            const int shown = grayOf(drawn[static_cast<std::size_t>(y - top) * client.right + (x - left)]);
-            const bool inOutline = x >= outlined.left && x < outlined.right && y >= outlined.top && y < outlined.bottom;
-            if (inOutline) {
-                outline += shown < 0;
-                continue;
+
+    // What the room shows from where it is scrolled to: those pixels that
+    // differ from the picture's, and those of the outline that are not gray.
+    struct Seen {
+        int differing = 0;
+        int compared = 0;
+        int outline = 0;
+    };
+    auto seen = [&] {
+        const int left = GetScrollPos(page, SB_HORZ);
+        const int top = GetScrollPos(page, SB_VERT);
+        const auto drawn = drawnInto(client.right, client.bottom, [&](HDC dc) {
+            SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        });
+        Seen counted;
+        for (int y = top; y < top + client.bottom; ++y) {
+            for (int x = left; x < left + client.right; ++x) {
+                const int shown = grayOf(drawn[static_cast<std::size_t>(y - top) * client.right + (x - left)]);
+                if (x >= outlined.left && x < outlined.right && y >= outlined.top && y < outlined.bottom) {
+                    counted.outline += shown < 0;
+                    continue;
+                }
+                ++counted.compared;
+                counted.differing += shown != picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
             }
-            ++compared;
-            differing += shown != picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
         }
-    }
-    EXPECT_GT(compared, 100000);
-    // The outline is in view.
-    ASSERT_LT(left, outlined.left);
-    ASSERT_EQ(top, 0);
-    EXPECT_EQ(differing, 0);
-    // The outline is drawn in colour, so it never reads as ink.
-    EXPECT_GT(outline, 20);
+        return counted;
+    };
+    // The zoom kept the middle of the room where it was.
+    const Seen middle = seen();
+    EXPECT_GT(GetScrollPos(page, SB_VERT), 0);
+    EXPECT_EQ(middle.differing, 0);
+    EXPECT_GT(middle.compared, 100000);
+    // At the top, the report's outline is in view; drawn in colour, it
+    // never reads as ink.
+    SendMessageW(page, WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(page, WM_HSCROLL, SB_TOP, 0);
+    const Seen top = seen();
+    EXPECT_EQ(top.differing, 0);
+    EXPECT_GT(top.outline, 20);
+    // And at the bottom right corner.
+    SendMessageW(page, WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(page, WM_HSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(GetScrollPos(page, SB_VERT), picture.height - client.bottom);
+    EXPECT_EQ(seen().differing, 0);
+}
+
+// Smaller than its pixels, the sheet shows as the picture shrunk to the
+// zoom, each pixel the mean of those it covers, drawn anew at each zoom.
+TEST_F(Preview, SmallerTheSheetIsThePictureShrunk) {
+    open();
+    HWND page = child(PageViewWindow);
+    RECT room{};
+    GetClientRect(page, &room);
+    const paper::Picture picture = paper::drawPage(*paper::printPage(previewPrint(PolishLines, Layout, false).stream, {}, 1), {});
+    // Whether the room shows the top of the picture shrunk to the zoom, the
+    // sheet in the middle of the room.
+    auto showsShrunk = [&] {
+        const paper::Picture shrunk = paper::shrunkPicture(picture, preview.zoom());
+        const auto drawn = drawnInto(room.right, room.bottom, [&](HDC dc) {
+            SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        });
+        const int left = std::max(0, (static_cast<int>(room.right) - shrunk.width) / 2);
+        for (int y = 0; y < room.bottom && y < shrunk.height; ++y) {
+            for (int x = 0; x < shrunk.width && left + x < room.right; ++x) {
+                // The report's outline, in colour, is left out.
+                const int shown = grayOf(drawn[static_cast<std::size_t>(y) * room.right + left + x]);
+                if (shown >= 0 && shown != shrunk.pixels[static_cast<std::size_t>(y) * shrunk.width + x]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(showsShrunk());
+    preview.zoomBy(-1);
+    EXPECT_TRUE(pumpUntil(showsShrunk));
+    click(FitPage);
+    EXPECT_TRUE(pumpUntil(showsShrunk));
 }
 
 TEST_F(Preview, ZoomsByButtonsKeysAndTheWheelWithinItsLimits) {
@@ -366,9 +417,18 @@ TEST_F(Preview, PrintRunsThePrintCommandAndCloseOnlyHides) {
     open();
     click(Print);
     EXPECT_EQ(prints, 1);
+    // Tab goes through the buttons as through a dialog's, and Space presses
+    // the one it reached.
+    SetFocus(child(FitPage));
+    postKey(child(FitPage), VK_TAB);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == child(ActualSize); }));
+    postKey(child(ActualSize), VK_TAB);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == child(Print); }));
+    postKey(child(Print), VK_SPACE);
+    ASSERT_TRUE(pumpUntil([&] { return prints == 2; }));
     click(Close);
     EXPECT_FALSE(IsWindowVisible(preview.handle()));
-    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(prints, 2);
 }
 
 // After an edit it reads again once the editor has been left alone; a

@@ -1,5 +1,6 @@
 #include "win32/preview/PageBitmap.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace morvanta::win32 {
@@ -50,21 +51,41 @@ HBITMAP pageBitmap(const paper::Picture& picture) {
     return bitmap;
 }
 
-void drawPageBitmap(HDC dc, HBITMAP bitmap, const RECT& target) {
+void drawPageBitmap(HDC dc, HBITMAP bitmap, const RECT& target) { drawPagePart(dc, bitmap, target, target); }
+
+void drawPagePart(HDC dc, HBITMAP bitmap, const RECT& target, const RECT& visible) {
     DIBSECTION section{};
     if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section) {
         return;
     }
+    RECT part{};
+    const int targetWidth = target.right - target.left;
+    const int targetHeight = target.bottom - target.top;
+    if (!IntersectRect(&part, &target, &visible) || targetWidth <= 0 || targetHeight <= 0) {
+        return;
+    }
     const int width = section.dsBm.bmWidth;
     const int height = section.dsBm.bmHeight;
+    // The bitmap's pixels under the part, whole ones, and the part they
+    // cover exactly.
+    auto sourceX = [&](LONG x) { return static_cast<int>(static_cast<long long>(x - target.left) * width / targetWidth); };
+    auto sourceY = [&](LONG y) { return static_cast<int>(static_cast<long long>(y - target.top) * height / targetHeight); };
+    auto targetX = [&](int x) { return target.left + static_cast<int>(static_cast<long long>(x) * targetWidth / width); };
+    auto targetY = [&](int y) { return target.top + static_cast<int>(static_cast<long long>(y) * targetHeight / height); };
+    const int left = sourceX(part.left);
+    const int top = sourceY(part.top);
+    const int right = std::min(width, sourceX(part.right - 1) + 1);
+    const int bottom = std::min(height, sourceY(part.bottom - 1) + 1);
     GrayBitmapInfo info = grayInfo(width, height);
-    const bool shrinking = target.right - target.left < width;
+    const bool shrinking = targetWidth < width;
     const int oldMode = SetStretchBltMode(dc, shrinking ? HALFTONE : COLORONCOLOR);
     if (shrinking) {
         SetBrushOrgEx(dc, 0, 0, nullptr);
     }
-    StretchDIBits(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, 0, 0, width,
-                  height, section.dsBm.bmBits, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
+    // A top-down DIB's source rows count from its bottom.
+    StretchDIBits(dc, targetX(left), targetY(top), targetX(right) - targetX(left), targetY(bottom) - targetY(top),
+                  left, height - bottom, right - left, bottom - top, section.dsBm.bmBits,
+                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
     SetStretchBltMode(dc, oldMode);
 }
 

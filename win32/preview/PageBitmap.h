@@ -14,5 +14,7 @@ HBITMAP pageBitmap(const paper::Picture& picture);
 // Draws the bitmap scaled into `target`, halftoned when it shrinks so that
 // the dots stay visible.
 void drawPageBitmap(HDC dc, HBITMAP bitmap, const RECT& target);
+// The same, of the part of `target` within `visible` only.
+void drawPagePart(HDC dc, HBITMAP bitmap, const RECT& target, const RECT& visible);
 
 }  // namespace morvanta::win32

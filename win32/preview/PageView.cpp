@@ -34,9 +34,12 @@ int scaled(int pixels, double zoom) { return static_cast<int>(std::lround(pixels
 
 }  // namespace
 
-PageView::PageView(HWND parent, int id, std::function<void(int steps)> zoomAsked) : zoomAsked_(std::move(zoomAsked)) {
+PageView::PageView(HWND parent, int id, std::function<void(int steps)> zoomAsked,
+                   std::function<void(double zoom)> shrinkAsked)
+    : zoomAsked_(std::move(zoomAsked)), shrinkAsked_(std::move(shrinkAsked)) {
     registerClass(&PageView::procedure);
-    CreateWindowExW(WS_EX_CLIENTEDGE, WindowClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0, 0, 10, 10,
+    CreateWindowExW(WS_EX_CLIENTEDGE, WindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0,
+                    0, 10, 10,
                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
 }
 
@@ -72,6 +75,19 @@ LRESULT PageView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: scrollBy(SB_VERT, wParam); return 0;
     case WM_HSCROLL: scrollBy(SB_HORZ, wParam); return 0;
     case WM_LBUTTONDOWN: SetFocus(window_); return 0;
+    // The arrows scroll the sheet; Tab leaves it for the next control.
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_UP: scroll(SB_VERT, scrolled_.y - ScrollStep); return 0;
+        case VK_DOWN: scroll(SB_VERT, scrolled_.y + ScrollStep); return 0;
+        case VK_LEFT: scroll(SB_HORZ, scrolled_.x - ScrollStep); return 0;
+        case VK_RIGHT: scroll(SB_HORZ, scrolled_.x + ScrollStep); return 0;
+        case VK_HOME: scroll(SB_VERT, 0); return 0;
+        case VK_END: scroll(SB_VERT, shownSize().cy); return 0;
+        default: break;
+        }
+        break;
     case WM_MOUSEWHEEL: {
         wheelTurned_ += GET_WHEEL_DELTA_WPARAM(wParam);
         const int notches = wheelTurned_ / WHEEL_DELTA;
@@ -91,14 +107,23 @@ LRESULT PageView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void PageView::show(PageBitmapHandle bitmap, std::vector<paper::Area> marks) {
+void PageView::show(PageBitmapHandle bitmap, PageBitmapHandle shrunk, double shrunkZoom,
+                    std::vector<paper::Area> marks) {
     bitmap_ = std::move(bitmap);
+    shrunk_ = std::move(shrunk);
+    shrunkZoom_ = shrunkZoom;
     BITMAP size{};
     GetObjectW(bitmap_.get(), sizeof size, &size);
     picture_ = SIZE{size.bmWidth, size.bmHeight};
     marks_ = std::move(marks);
     chosen_ = -1;
     updateScrollBars();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PageView::setShrunk(PageBitmapHandle shrunk, double zoom) {
+    shrunk_ = std::move(shrunk);
+    shrunkZoom_ = zoom;
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -126,6 +151,9 @@ void PageView::setZoom(double zoom) {
     const double middleX = (scrolled_.x + shown.cx / 2.0) / zoom_;
     const double middleY = (scrolled_.y + shown.cy / 2.0) / zoom_;
     zoom_ = zoom;
+    if (bitmap_ && zoom_ < 1.0 && (!shrunk_ || shrunkZoom_ != zoom_)) {
+        shrinkAsked_(zoom_);
+    }
     updateScrollBars();
     scroll(SB_HORZ, static_cast<int>(std::lround(middleX * zoom_ - shown.cx / 2.0)));
     scroll(SB_VERT, static_cast<int>(std::lround(middleY * zoom_ - shown.cy / 2.0)));
@@ -202,7 +230,11 @@ void PageView::paint(HDC dc) {
     if (bitmap_) {
         const POINT at = origin();
         const SIZE shown = shownSize();
-        drawPageBitmap(canvas, bitmap_.get(), RECT{at.x, at.y, at.x + shown.cx, at.y + shown.cy});
+        // Until the picture shrunk to this zoom comes, one shrunk to another
+        // stands in for it.
+        const bool fromShrunk = shrunk_ && zoom_ < 1.0;
+        drawPagePart(canvas, fromShrunk ? shrunk_.get() : bitmap_.get(),
+                     RECT{at.x, at.y, at.x + shown.cx, at.y + shown.cy}, client);
         HGDIOBJ oldBrush = SelectObject(canvas, GetStockObject(NULL_BRUSH));
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const bool chosen = static_cast<int>(i) == chosen_;

@@ -12,17 +12,23 @@ namespace morvanta::win32 {
 
 // One sheet, scaled, in a child window that scrolls over it, with the
 // places the printer reported outlined on it. The wheel scrolls; with Ctrl
-// held it asks for a zoom step instead.
+// held it asks for a zoom step instead. Smaller than its pixels the sheet
+// is shown from a picture shrunk to the zoom, which it asks for whenever
+// the zoom changes: stretching the whole picture at each paint would keep
+// the window waiting.
 class PageView {
 public:
-    PageView(HWND parent, int id, std::function<void(int steps)> zoomAsked);
+    PageView(HWND parent, int id, std::function<void(int steps)> zoomAsked,
+             std::function<void(double zoom)> shrinkAsked);
     ~PageView();
     PageView(const PageView&) = delete;
     PageView& operator=(const PageView&) = delete;
 
     HWND handle() const { return window_; }
-    // `marks` in the picture's pixels.
-    void show(PageBitmapHandle bitmap, std::vector<paper::Area> marks);
+    // `marks` in the picture's pixels; `shrunk`, drawn for `shrunkZoom`,
+    // may be null.
+    void show(PageBitmapHandle bitmap, PageBitmapHandle shrunk, double shrunkZoom, std::vector<paper::Area> marks);
+    void setShrunk(PageBitmapHandle shrunk, double zoom);
     void setMarks(std::vector<paper::Area> marks);
     // The mark drawn stronger and scrolled into view; -1 for none.
     void choose(int mark);
@@ -48,7 +54,10 @@ private:
 
     HWND window_ = nullptr;
     std::function<void(int steps)> zoomAsked_;
+    std::function<void(double zoom)> shrinkAsked_;
     PageBitmapHandle bitmap_;
+    PageBitmapHandle shrunk_;
+    double shrunkZoom_ = 1.0;
     SIZE picture_{0, 0};
     std::vector<paper::Area> marks_;
     int chosen_ = -1;

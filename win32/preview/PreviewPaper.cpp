@@ -2,12 +2,25 @@
 
 #include "paper/PagePicture.h"
 #include "paper/preview/PreviewReports.h"
+#include "paper/preview/ShrunkPicture.h"
 #include "win32/preview/PageBitmap.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
 namespace morvanta::win32 {
+namespace {
+
+PageBitmapHandle bitmapOf(const paper::Picture& picture) {
+    PageBitmapHandle bitmap(pageBitmap(picture), DeleteObject);
+    if (!bitmap) {
+        throw std::bad_alloc();
+    }
+    return bitmap;
+}
+
+}  // namespace
 
 PreviewPaper::PreviewPaper(HWND window, UINT message, Listener listener)
     : window_(window), message_(message), listener_(std::move(listener)) {}
@@ -79,7 +92,8 @@ void PreviewPaper::drawPage(int page) {
     if (!stream_) {
         return;
     }
-    drawing_.run([this, generation = generation_, stream = stream_, profile = profile_, pages = pages_, page] {
+    drawing_.run([this, generation = generation_, stream = stream_, profile = profile_, pages = pages_, page,
+                  shown = shown_] {
         try {
             // Before the whole stream is read, the page is read to by itself.
             std::optional<paper::Page> printed;
@@ -93,11 +107,30 @@ void PreviewPaper::drawPage(int page) {
             if (!printed) {
                 return;
             }
-            PageBitmapHandle bitmap(pageBitmap(paper::drawPage(*printed, {})), DeleteObject);
-            if (!bitmap) {
-                throw std::bad_alloc();
+            Drawn drawn;
+            drawn.page = page;
+            drawn.picture = std::make_shared<const paper::Picture>(paper::drawPage(*printed, {}));
+            drawn.bitmap = bitmapOf(*drawn.picture);
+            const paper::Picture& picture = *drawn.picture;
+            drawn.shrunkZoom =
+                paper::shownZoom(shown.fit, shown.zoom, shown.room.cx, shown.room.cy, picture.width, picture.height);
+            if (drawn.shrunkZoom < 1.0) {
+                drawn.shrunk = bitmapOf(paper::shrunkPicture(picture, drawn.shrunkZoom));
             }
-            deliver(generation, [this, page, bitmap = std::move(bitmap)] { listener_.pageDrawn(page, bitmap); });
+            deliver(generation, [this, drawn = std::move(drawn)] { listener_.pageDrawn(drawn); });
+        } catch (const std::exception&) {
+            deliverFailure(generation);
+        }
+    });
+}
+
+void PreviewPaper::shrinkPage(int page, std::shared_ptr<const paper::Picture> picture, double zoom) {
+    shrinking_.run([this, generation = generation_, page, picture = std::move(picture), zoom] {
+        try {
+            PageBitmapHandle shrunk = bitmapOf(paper::shrunkPicture(*picture, zoom));
+            deliver(generation, [this, page, shrunk = std::move(shrunk), zoom] {
+                listener_.pageShrunk(page, shrunk, zoom);
+            });
         } catch (const std::exception&) {
             deliverFailure(generation);
         }

@@ -3,6 +3,7 @@
 #include "paper/Diagnostic.h"
 #include "paper/PrintedPages.h"
 #include "paper/Profile.h"
+#include "paper/preview/PreviewZoom.h"
 #include "printer/PrintStream.h"
 #include "win32/preview/LatestWork.h"
 
@@ -26,8 +27,26 @@ using PageBitmapHandle = std::shared_ptr<std::remove_pointer_t<HBITMAP>>;
 // takeResults() passes it on; those of a print since replaced are dropped.
 class PreviewPaper {
 public:
+    // How the window shows its page, for a page to be drawn at that size.
+    struct Shown {
+        paper::Fit fit = paper::Fit::width;
+        double zoom = 1.0;
+        SIZE room{0, 0};
+    };
+
+    // A page's picture, and below a zoom of 1 the same shrunk to it.
+    struct Drawn {
+        int page = 0;
+        std::shared_ptr<const paper::Picture> picture;
+        PageBitmapHandle bitmap;
+        PageBitmapHandle shrunk;
+        double shrunkZoom = 1.0;
+    };
+
     struct Listener {
-        std::function<void(int page, PageBitmapHandle bitmap)> pageDrawn;
+        std::function<void(Drawn drawn)> pageDrawn;
+        // The page last drawn, shrunk to another zoom.
+        std::function<void(int page, PageBitmapHandle shrunk, double zoom)> pageShrunk;
         std::function<void()> paperRead;
         std::function<void(const std::exception& error)> failed;
     };
@@ -41,6 +60,9 @@ public:
     // first, then its pages are counted and its reports read.
     void setPrint(std::function<PrintPreview()> make, int page);
     void drawPage(int page);
+    void setShown(const Shown& shown) { shown_ = shown; }
+    // The page whose picture this is, shrunk to `zoom`.
+    void shrinkPage(int page, std::shared_ptr<const paper::Picture> picture, double zoom);
     // On the window's thread, at `message`.
     void takeResults();
 
@@ -67,12 +89,14 @@ private:
     std::vector<paper::Diagnostic> reports_;
     // The page last asked for, drawn once the stream is made.
     int pageWanted_ = 0;
+    Shown shown_;
 
     std::mutex resultsLock_;
     std::vector<std::pair<int, std::function<void()>>> results_;
     // Last, so that they end before what their work uses.
     LatestWork reading_;
     LatestWork drawing_;
+    LatestWork shrinking_;
 };
 
 }  // namespace morvanta::win32

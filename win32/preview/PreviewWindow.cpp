@@ -58,6 +58,7 @@ constexpr int Gap = 4;
 constexpr int BarHeight = 24;
 constexpr int PositionWidth = 230;
 constexpr int ReportsWidth = 320;
+constexpr SIZE DesignedSize{1100, 850};
 
 void registerClass(WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
@@ -100,12 +101,19 @@ HACCEL createKeys() {
 PreviewWindow::PreviewWindow(HWND owner, Source source, std::function<void()> print)
     : source_(std::move(source)), print_(std::move(print)), keys_(createKeys()) {
     registerClass(&PreviewWindow::procedure);
+    // As large as designed, on a screen that has room for it.
+    RECT screen{0, 0, DesignedSize.cx, DesignedSize.cy};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
     CreateWindowExW(0, WindowClass, wideText(PreviewCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                    CW_USEDEFAULT, CW_USEDEFAULT, 1100, 850, owner, nullptr, GetModuleHandleW(nullptr), this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, std::min(DesignedSize.cx, screen.right - screen.left),
+                    std::min(DesignedSize.cy, screen.bottom - screen.top), owner, nullptr, GetModuleHandleW(nullptr),
+                    this);
     paper_ = std::make_unique<PreviewPaper>(
         window_, PaperResultMessage,
-        PreviewPaper::Listener{[this](int page, PageBitmapHandle bitmap) { pageDrawn(page, std::move(bitmap)); },
-                               [this] { paperRead(); }, [this](const std::exception& error) { failed(error); }});
+        PreviewPaper::Listener{
+            [this](PreviewPaper::Drawn drawn) { pageDrawn(std::move(drawn)); },
+            [this](int page, PageBitmapHandle shrunk, double zoom) { pageShrunk(page, std::move(shrunk), zoom); },
+            [this] { paperRead(); }, [this](const std::exception& error) { failed(error); }});
     buildWindow();
     setWindowKeys(window_, keys_);
 }
@@ -146,7 +154,7 @@ LRESULT PreviewWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         command(LOWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
-        // The wheel turns the page under the mouse, wherever the focus is.
+        // The wheel scrolls or zooms the sheet wherever the focus is.
         SendMessageW(view_->handle(), message, wParam, lParam);
         return 0;
     case WM_TIMER:
@@ -160,9 +168,7 @@ LRESULT PreviewWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         layOut();
-        if (fit_ != Fit::none) {
-            applyZoom();
-        }
+        applyZoom();
         return 0;
     case PaperResultMessage: paper_->takeResults(); return 0;
     default: break;
@@ -188,9 +194,15 @@ void PreviewWindow::buildWindow() {
     previous_ = buttons_[0];
     next_ = buttons_[1];
     position_ = child(L"STATIC", L"", SS_CENTER | SS_CENTERIMAGE, PositionId);
-    reports_ = child(L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
+    reports_ = child(L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
                      ReportsId);
-    view_ = std::make_unique<PageView>(window_, PageViewId, [this](int steps) { zoomBy(steps); });
+    view_ = std::make_unique<PageView>(
+        window_, PageViewId, [this](int steps) { zoomBy(steps); },
+        [this](double zoom) {
+            if (picture_) {
+                paper_->shrinkPage(shownPage_, picture_, zoom);
+            }
+        });
     layOut();
     showPosition();
 }
@@ -253,6 +265,7 @@ void PreviewWindow::refresh() {
     if (!IsWindowVisible(window_)) {
         return;
     }
+    applyZoom();
     paper_->setPrint(source_(), page_);
     SendMessageW(reports_, LB_RESETCONTENT, 0, 0);
     showPosition();
@@ -267,14 +280,21 @@ void PreviewWindow::showPage(int page) {
     showPosition();
 }
 
-void PreviewWindow::pageDrawn(int page, PageBitmapHandle bitmap) {
-    if (page != page_) {
+void PreviewWindow::pageDrawn(PreviewPaper::Drawn drawn) {
+    if (drawn.page != page_) {
         return;
     }
-    shownPage_ = page;
-    view_->show(std::move(bitmap), marksOn(page));
+    shownPage_ = drawn.page;
+    picture_ = std::move(drawn.picture);
+    view_->show(std::move(drawn.bitmap), std::move(drawn.shrunk), drawn.shrunkZoom, marksOn(shownPage_));
     applyZoom();
     reportChosen();
+}
+
+void PreviewWindow::pageShrunk(int page, PageBitmapHandle shrunk, double zoom) {
+    if (page == shownPage_) {
+        view_->setShrunk(std::move(shrunk), zoom);
+    }
 }
 
 void PreviewWindow::paperRead() {
@@ -282,7 +302,8 @@ void PreviewWindow::paperRead() {
     if (count == 0) {
         page_ = 1;
         shownPage_ = 0;
-        view_->show(nullptr, {});
+        picture_.reset();
+        view_->show(nullptr, nullptr, 1.0, {});
     } else if (page_ > count) {
         page_ = count;
         paper_->drawPage(page_);
@@ -300,14 +321,28 @@ void PreviewWindow::failed(const std::exception& error) {
 }
 
 void PreviewWindow::listReports() {
+    std::vector<std::wstring> rows;
+    for (const paper::Diagnostic& report : paper_->reports()) {
+        rows.push_back(fromUtf8(paper::describe(report)));
+    }
+    if (rows.empty()) {
+        rows.push_back(wideText(PreviewNoReports));
+    }
     SendMessageW(reports_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(reports_, LB_RESETCONTENT, 0, 0);
-    for (const paper::Diagnostic& report : paper_->reports()) {
-        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fromUtf8(paper::describe(report)).c_str()));
+    // A row longer than the list scrolls into view sideways.
+    HDC dc = GetDC(reports_);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    LONG widest = 0;
+    for (const std::wstring& row : rows) {
+        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, row.c_str(), static_cast<int>(row.size()), &size);
+        widest = std::max(widest, size.cx);
     }
-    if (paper_->reports().empty()) {
-        SendMessageW(reports_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(PreviewNoReports).c_str()));
-    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(reports_, dc);
+    SendMessageW(reports_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * Gap), 0);
     SendMessageW(reports_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(reports_, nullptr, TRUE);
 }
@@ -350,33 +385,35 @@ void PreviewWindow::showPosition() {
 }
 
 void PreviewWindow::zoomBy(int steps) {
-    fit_ = Fit::none;
+    fit_ = paper::Fit::none;
     view_->setZoom(paper::zoomedBy(view_->zoom(), steps));
+    applyZoom();
 }
 
 void PreviewWindow::fitWidth() {
-    fit_ = Fit::width;
+    fit_ = paper::Fit::width;
     applyZoom();
 }
 
 void PreviewWindow::fitPage() {
-    fit_ = Fit::page;
+    fit_ = paper::Fit::page;
     applyZoom();
 }
 
 void PreviewWindow::actualSize() {
-    fit_ = Fit::none;
+    fit_ = paper::Fit::none;
     view_->setZoom(1.0);
+    applyZoom();
 }
 
+// The next page is drawn for the zoom shown now.
 void PreviewWindow::applyZoom() {
     const SIZE picture = view_->pictureSize();
-    if (picture.cx == 0 || fit_ == Fit::none) {
-        return;
-    }
     const SIZE room = view_->room();
-    view_->setZoom(fit_ == Fit::width ? paper::fitWidthZoom(room.cx, picture.cx)
-                                      : paper::fitPageZoom(room.cx, room.cy, picture.cx, picture.cy));
+    if (picture.cx > 0 && fit_ != paper::Fit::none) {
+        view_->setZoom(paper::shownZoom(fit_, view_->zoom(), room.cx, room.cy, picture.cx, picture.cy));
+    }
+    paper_->setShown({fit_, view_->zoom(), room});
 }
 
 }  // namespace morvanta::win32

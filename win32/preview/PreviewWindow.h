@@ -44,6 +44,7 @@ public:
     void actualSize();
 
     HWND handle() const { return window_; }
+    HWND pageView() const { return view_->handle(); }
     // The keys of its buttons and zoom, for the message loop.
     HACCEL keys() const { return keys_; }
     int pageNumber() const { return page_; }
@@ -56,14 +57,13 @@ public:
     double zoom() const { return view_->zoom(); }
 
 private:
-    enum class Fit { width, page, none };
-
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void buildWindow();
     void layOut();
     void command(int id);
-    void pageDrawn(int page, PageBitmapHandle bitmap);
+    void pageDrawn(PreviewPaper::Drawn drawn);
+    void pageShrunk(int page, PageBitmapHandle shrunk, double zoom);
     void paperRead();
     void failed(const std::exception& error);
     void listReports();
@@ -82,7 +82,9 @@ private:
     std::unique_ptr<PreviewPaper> paper_;
     int page_ = 1;
     int shownPage_ = 0;
-    Fit fit_ = Fit::width;
+    paper::Fit fit_ = paper::Fit::width;
+    // The page shown, for it to be shrunk to another zoom.
+    std::shared_ptr<const paper::Picture> picture_;
 
     std::vector<HWND> buttons_;
     HWND previous_ = nullptr;

@@ -102,6 +102,7 @@ private:
         auto& waits = *static_cast<Waits*>(data);
         if (waits.watch_) {
             try {
+                waits.watch_->waited();
                 waits.watch_->check();
             } catch (...) {
                 waits.cancel_ = std::current_exception();

@@ -177,6 +177,9 @@ int connectWithin(Native socket, const addrinfo& address, Clock::time_point dead
         if (waitWritable(socket, std::min(left, ConnectTurn))) {
             break;
         }
+        if (watch) {
+            watch->waited();
+        }
     }
     error = 0;
     socklen_t length = sizeof error;
