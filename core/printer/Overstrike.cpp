@@ -46,6 +46,19 @@ static_assert(onlyPrintableLeaves());
 // whatever stands above the blank is struck: one comparison a byte.
 constexpr bool isMark(std::uint8_t mark) { return mark > ' '; }
 
+// Each pass's byte for every byte, a table of its own, so that splitting
+// a line loads one byte from each.
+template <std::uint8_t PaperForm::*Pass>
+constexpr std::array<char, 256> passTable() {
+    std::array<char, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        table[value] = static_cast<char>(PaperFormOfByte[value].*Pass);
+    }
+    return table;
+}
+constexpr std::array<char, 256> BaseOf = passTable<&PaperForm::base>();
+constexpr std::array<char, 256> MarkOf = passTable<&PaperForm::mark>();
+
 }  // namespace
 
 OverstrikeLine overstrike(std::string_view line) {
@@ -63,10 +76,10 @@ void overstrike(std::string_view line, OverstrikeLine& passes) {
     char* marks = passes.marks.data();
     bool hasMarks = false;
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
-        const PaperForm& form = PaperFormOfByte[static_cast<std::uint8_t>(line[pos])];
-        base[pos] = static_cast<char>(form.base);
-        marks[pos] = static_cast<char>(form.mark);
-        hasMarks |= isMark(form.mark);
+        const auto byte = static_cast<std::uint8_t>(line[pos]);
+        base[pos] = BaseOf[byte];
+        marks[pos] = MarkOf[byte];
+        hasMarks |= isMark(static_cast<std::uint8_t>(MarkOf[byte]));
     }
     passes.hasMarks = hasMarks;
 }
