@@ -62,6 +62,17 @@ std::optional<Page> printPage(std::string_view stream, const Profile& profile, i
     return readToPage(Printer(profile), stream, 0, 0, number);
 }
 
+std::optional<Page> printedPage(std::string_view stream, const Profile& profile, const PrintedPages* pages,
+                                int number) {
+    if (!pages) {
+        return printPage(stream, profile, number);
+    }
+    if (number < 1 || number > pages->pageCount()) {
+        return std::nullopt;
+    }
+    return pages->page(number);
+}
+
 std::optional<Area> reportArea(const Diagnostic& report, Resolution resolution, bool condensed) {
     if (report.line < 1 || report.column < 1) {
         return std::nullopt;

@@ -46,6 +46,11 @@ private:
 // has fewer pages.
 std::optional<Page> printPage(std::string_view stream, const Profile& profile, int number);
 
+// Page `number` for a preview: from `pages` once the stream has been read
+// through, before that read to by itself. Nothing past the last page.
+std::optional<Page> printedPage(std::string_view stream, const Profile& profile, const PrintedPages* pages,
+                                int number);
+
 // Where the character a report is about lies on its page's picture, in
 // pixels; nothing for a report that stands for several places.
 struct Area {

@@ -81,15 +81,7 @@ void PreviewPaper::drawPage(int page) {
         return;
     }
     run(drawing_, [this, generation = generation_.load(), stream = stream_, profile = profile_, pages = pages_, page] {
-        // Before the whole stream is read, the page is read to by itself.
-        std::optional<paper::Page> printed;
-        if (pages) {
-            if (page >= 1 && page <= pages->pageCount()) {
-                printed = pages->page(page);
-            }
-        } else {
-            printed = paper::printPage(*stream, profile, page);
-        }
+        const std::optional<paper::Page> printed = paper::printedPage(*stream, profile, pages.get(), page);
         if (!printed || replaced(generation)) {
             return;
         }

@@ -74,6 +74,19 @@ TEST(PrintPage, ReadsOnlyToThePageAsked) {
     EXPECT_FALSE(paper::printPage(stream, {}, 4));
 }
 
+// A preview asks for pages before and after the whole stream was read: the
+// same page either way, and none outside the stream's pages.
+TEST(PrintedPage, SamePageBeforeAndAfterTheStreamIsRead) {
+    const std::string stream = numberedPages(3);
+    const paper::PrintedPages pages(stream, {});
+    for (const paper::PrintedPages* read : {static_cast<const paper::PrintedPages*>(nullptr), &pages}) {
+        SCOPED_TRACE(read ? "read" : "not read yet");
+        EXPECT_EQ(paper::printedPage(stream, {}, read, 2)->text(), (std::vector<std::string>{"strona 2"}));
+        EXPECT_FALSE(paper::printedPage(stream, {}, read, 0));
+        EXPECT_FALSE(paper::printedPage(stream, {}, read, 5));
+    }
+}
+
 struct AreaCase {
     const char* name;
     int line;

@@ -95,15 +95,7 @@ void PreviewPaper::drawPage(int page) {
     drawing_.run([this, generation = generation_, stream = stream_, profile = profile_, pages = pages_, page,
                   shown = shown_] {
         try {
-            // Before the whole stream is read, the page is read to by itself.
-            std::optional<paper::Page> printed;
-            if (pages) {
-                if (page >= 1 && page <= pages->pageCount()) {
-                    printed = pages->page(page);
-                }
-            } else {
-                printed = paper::printPage(*stream, profile, page);
-            }
+            const std::optional<paper::Page> printed = paper::printedPage(*stream, profile, pages.get(), page);
             if (!printed) {
                 return;
             }
