@@ -7,6 +7,7 @@
 #include "support/FakeWindow.h"
 #include "support/PageByPage.h"
 #include "support/RouteFailure.h"
+#include "support/TcpPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,23 @@ TEST_F(SchedulerThatNeverAnswers, ThePrinterListComesBackEmptyWithinSeconds) {
     EXPECT_EQ(systemPrinterNames(), std::vector<std::string>{});
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     EXPECT_TRUE(silent.waitForConnections(1));
+}
+
+// A scheduler whose computer takes no connection, as one switched off: the
+// connection itself is waited for, and a cancel ends that wait too.
+class SchedulerThatTakesNoConnection : public CupsRoute {
+protected:
+    SchedulerThatTakesNoConnection() { cupsSetServer(unanswering.address().c_str()); }
+    ~SchedulerThatTakesNoConnection() override { cupsSetServer(test::fromCupsd("CUPS_SERVER").c_str()); }
+
+    test::UnansweringPrinter unanswering;
+};
+
+TEST_F(SchedulerThatTakesNoConnection, CancelEndsTheWaitForTheConnection) {
+    PrinterPort port("printer:" + queue);
+    const auto took = test::openUntilCancelled(port, 3);
+    EXPECT_GE(took, 200ms) << "did not wait for the connection at all";
+    EXPECT_LT(took, 5s);
 }
 
 }  // namespace

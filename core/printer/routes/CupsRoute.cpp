@@ -2,8 +2,10 @@
 
 #include "printer/IoError.h"
 #include "printer/PosixResultCode.h"
+#include "printer/routes/AwaitInTurns.h"
 #include "printer/routes/RouteDetail.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cups/cups.h>
@@ -28,9 +30,6 @@ constexpr std::chrono::seconds AnswerLimit{30};
 // not answer at once is taken as one that has no printers.
 constexpr int ListConnectTimeoutMs = 2000;
 constexpr std::chrono::seconds ListAnswerLimit{2};
-// How long libcups waits before it asks whether to go on waiting: a cancel
-// takes effect within this time.
-constexpr double WaitTurnSeconds = 0.1;
 constexpr char JobTitle[] = "Morvanta_PL (A)";
 
 struct DeleteIpp {
@@ -88,7 +87,7 @@ public:
     void start(http_t* http, std::optional<Clock::duration> limit, PortWatch* watch) {
         deadline_ = limit ? Clock::now() + *limit : Clock::time_point::max();
         watch_ = watch;
-        httpSetTimeout(http, WaitTurnSeconds, &Waits::goOn, this);
+        httpSetTimeout(http, std::chrono::duration<double>(WaitTurn).count(), &Waits::goOn, this);
     }
     // After a request failed: the cancel that ended it, if one did.
     void throwCancel() {
@@ -229,6 +228,20 @@ std::string schedulerAddress() {
     return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
 }
 
+// Connects to the scheduler with a look at `watch` every turn. libcups'
+// connect (and its lookup of the scheduler's host) waits on the calling
+// thread, and only a flag it reads now and then cuts it short, so it runs on
+// a thread of its own; the scheduler's address is libcups' setting on this
+// thread, read here.
+HttpPtr connectInTurns(PortWatch* watch) {
+    auto cancel = std::make_shared<int>(0);
+    auto connect = [server = std::string(cupsServer()), port = ippPort(), encryption = cupsEncryption(), cancel] {
+        return HttpPtr(httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, encryption, 1, ConnectTimeoutMs,
+                                    cancel.get()));
+    };
+    return awaitInTurns(std::move(connect), watch, [&cancel] { std::atomic_ref<int>(*cancel).store(1); });
+}
+
 }  // namespace
 
 std::vector<std::string> systemPrinterNames() {
@@ -249,11 +262,8 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-// The connection's own wait cannot be cancelled; it ends within its
-// time-out, and on this computer at once.
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch) {
-    HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs,
-                              nullptr));
+    HttpPtr http = connectInTurns(watch);
     if (!http) {
         throw IoError(posixResultCode(ECONNREFUSED),
                       routeDetail(route, ": the printing system (CUPS) does not answer at " + schedulerAddress() +

@@ -1,12 +1,14 @@
 #include "printer/routes/SocketRoute.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/AwaitInTurns.h"
 #include "printer/routes/RouteDetail.h"
 #include "printer/routes/RouteName.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -124,31 +126,24 @@ std::u16string causeDetail(int error, const std::string& route, const SocketAddr
     throw IoError(resultCode(error), causeDetail(error, route, address));
 }
 
-class Addresses {
-public:
-    Addresses(const SocketAddress& address, const std::string& route) {
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        int status = ::getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &list_);
-        if (status != 0) {
-            throw IoError(lookupError(status),
-                          routeDetail(route, ": host not found: no computer has this name; check the printer's name "
-                                             "or address."));
-        }
-    }
-    Addresses(const Addresses&) = delete;
-    Addresses& operator=(const Addresses&) = delete;
-    ~Addresses() { ::freeaddrinfo(list_); }
-    const addrinfo* first() const { return list_; }
-
-private:
-    addrinfo* list_ = nullptr;
+struct FreeAddresses {
+    void operator()(addrinfo* list) const noexcept { ::freeaddrinfo(list); }
 };
+using AddressList = std::unique_ptr<addrinfo, FreeAddresses>;
 
-// How long the connection is waited for before the watch is looked at: a
-// cancel takes effect within this time.
-constexpr std::chrono::milliseconds ConnectTurn{100};
+AddressList lookUp(const SocketAddress& address, const std::string& route) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    int status = ::getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &list);
+    if (status != 0) {
+        throw IoError(lookupError(status),
+                      routeDetail(route, ": host not found: no computer has this name; check the printer's name "
+                                         "or address."));
+    }
+    return AddressList(list);
+}
 
 // Connects without blocking, so the time-out is ours and the wait is in
 // turns with a look at `watch` between them; the error number when it
@@ -174,7 +169,7 @@ int connectWithin(Native socket, const addrinfo& address, Clock::time_point dead
         if (left <= std::chrono::milliseconds::zero()) {
             return TimedOut;
         }
-        if (waitWritable(socket, std::min(left, ConnectTurn))) {
+        if (waitWritable(socket, std::min(left, WaitTurn))) {
             break;
         }
         if (watch) {
@@ -240,10 +235,12 @@ RoutePtr openSocketRoute(const std::string& target, const std::string& route, Po
                                          "65535."));
     }
     startSockets();
-    Addresses addresses(*address, route);
+    // The resolver waits on its name servers as long as it likes, with no
+    // way to cut it short, so the lookup is awaited in turns.
+    AddressList addresses = awaitInTurns([address = *address, route] { return lookUp(address, route); }, watch);
     const Clock::time_point deadline = Clock::now() + ConnectTimeout;
     int error = TimedOut;
-    for (const addrinfo* each = addresses.first(); each; each = each->ai_next) {
+    for (const addrinfo* each = addresses.get(); each; each = each->ai_next) {
         Native socket = ::socket(each->ai_family, each->ai_socktype, each->ai_protocol);
         if (socket == NoSocket) {
             error = lastError();
