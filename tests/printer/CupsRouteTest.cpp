@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <string>
@@ -96,6 +98,42 @@ TEST_F(CupsRoute, APageCancelledHalfwayPrintsWhatItHeld) {
     EXPECT_TRUE(printer.waitForConnections(1));
     EXPECT_TRUE(printer.waitUntil([](const std::string& r) { return r == "1\r\n"; })) << printer.received();
     EXPECT_EQ(window.pageQuestions, 0);
+}
+
+// A user who cancels at line 3 of the first page just as the scheduler
+// hangs (stopped, and let go again at the end). By then the first two lines
+// have filled the port's buffer, so the page's job has begun.
+class HangAndCancelAtLine3 : public CancelAtLine {
+public:
+    HangAndCancelAtLine3() : CancelAtLine(3), scheduler_(std::stoi(test::fromCupsd("MORVANTA_CUPSD_PID"))) {}
+    HangAndCancelAtLine3(const HangAndCancelAtLine3&) = delete;
+    HangAndCancelAtLine3& operator=(const HangAndCancelAtLine3&) = delete;
+    ~HangAndCancelAtLine3() override { kill(scheduler_, SIGCONT); }
+
+    void printing(int page, int line) override {
+        if (page == 1 && line == 3) {
+            kill(scheduler_, SIGSTOP);
+        }
+        CancelAtLine::printing(page, line);
+    }
+
+private:
+    pid_t scheduler_;
+};
+
+// The job a cancelled command leaves open is finished, but a scheduler that
+// hangs cannot hold the command for the whole of its answer limit.
+TEST_F(CupsRoute, ACancelEndsSoonWhenTheSchedulerHangsInAJob) {
+    test::FakeWindow window;
+    window.lines = {std::string(80, 'a'), std::string(80, 'b'), "c"};
+    HangAndCancelAtLine3 watch;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        PrinterPort port("printer:" + queue);
+        port.setWatch(&watch);
+        EXPECT_THROW(printDocument(port, window, LayoutSettings{80, 136, 3, 3, 7}, false), CancelAtLine::Cancelled);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST_F(CupsRoute, UnknownPrinterNamesThePrintersThereAre) {

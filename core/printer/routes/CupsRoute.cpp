@@ -26,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int ConnectTimeoutMs = 10000;
 // How long the scheduler may take to answer a request.
 constexpr std::chrono::seconds AnswerLimit{30};
+// A job left open by a failed or cancelled command is finished within this,
+// so that a scheduler that hangs cannot hold a command the user ended.
+constexpr std::chrono::seconds FinishLimit{2};
 // The chooser lists the printers on the UI thread: a scheduler that does
 // not answer at once is taken as one that has no printers.
 constexpr int ListConnectTimeoutMs = 2000;
@@ -125,7 +128,7 @@ public:
         // What a failed or cancelled command sent stays sent, as on any
         // printer: the job is finished, whatever the watch says now.
         if (job_ != 0) {
-            waits_.start(http_.get(), AnswerLimit, nullptr);
+            waits_.start(http_.get(), FinishLimit, nullptr);
             cupsFinishDocument(http_.get(), printer_.c_str());
         }
     }

@@ -135,7 +135,8 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-// The spooler is on this computer and answers at once.
+// The local spooler answers at once; a connection to a shared printer
+// (\\server\queue) waits as long as Windows makes it, uncancelled.
 RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch*) {
     std::wstring name = wide(printer);
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
