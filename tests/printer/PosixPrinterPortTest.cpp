@@ -62,7 +62,7 @@ TEST(PosixPrinterPort, DeviceIsWrittenAsItIs) {
 // operation: a longer string goes in writes of 128, an empty one in none.
 TEST(PosixPrinterPort, EachOperationIsHandedOverInWritesOfItsBuffer) {
     if (test::writeCallsMade() < 0) {
-        GTEST_SKIP() << "the system keeps no count of write calls here";
+        GTEST_SKIP() << "no count of this process's own write calls here";
     }
     const struct {
         std::size_t bytes;
