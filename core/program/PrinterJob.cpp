@@ -82,8 +82,7 @@ public:
         answered_.notify_all();
     }
 
-    int displayLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string displayLine(int index) const override { return lines_.at(static_cast<std::size_t>(index)); }
+    std::vector<std::string> displayLines() const override { return lines_; }
     PageAnswer askNextPage() override {
         return onUiThread<PageAnswer>([this] { return questions_.askNextPage(); });
     }
