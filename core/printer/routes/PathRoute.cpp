@@ -13,6 +13,7 @@ public:
         return device_.write(bytes.data(), bytes.size(), patience);
     }
     void close() override { device_.close(); }
+    PortDevice* device() noexcept override { return &device_; }
     const std::string& name() const override { return path_; }
 
 private:
