@@ -36,7 +36,7 @@ PrinterPort PrinterPort::keeping(std::string& bytes) {
 void PrinterPort::open() {
     route_.reset();
     buffered_ = 0;
-    route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_, watch_);
+    route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_, watch_, stallLimit_);
 }
 
 void PrinterPort::writeByte(std::uint8_t byte) {

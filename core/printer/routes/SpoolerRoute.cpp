@@ -137,7 +137,7 @@ std::vector<std::string> systemPrinterNames() {
 
 // The local spooler answers at once; a connection to a shared printer
 // (\\server\queue) waits as long as Windows makes it, uncancelled.
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch*) {
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch*, std::chrono::milliseconds) {
     std::wstring name = wide(printer);
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
     HANDLE handle = nullptr;
