@@ -99,7 +99,7 @@ public:
     // Before a request on `http` that must end within `limit` whatever the
     // scheduler does.
     void startBounded(http_t* http, Clock::duration limit) {
-        watching_ = false;
+        untilStalled_ = false;
         watch_ = nullptr;
         deadline_ = Clock::now() + limit;
         setTurns(http);
@@ -109,7 +109,7 @@ public:
     // then `watch`, if any, is asked whether to wait again, and without one
     // the wait gives up.
     void startWatched(http_t* http, Clock::duration stallLimit, PortWatch* watch) {
-        watching_ = true;
+        untilStalled_ = true;
         watch_ = watch;
         stallLimit_ = stallLimit;
         unread_ = unreadBytes(http);
@@ -148,7 +148,7 @@ private:
             watch_->waited();
             watch_->check();
         }
-        if (watching_) {
+        if (untilStalled_) {
             const int unread = unreadBytes(http);
             if (unread != std::exchange(unread_, unread)) {
                 deadline_ = Clock::now() + stallLimit_;
@@ -165,7 +165,7 @@ private:
         return true;
     }
 
-    bool watching_ = false;
+    bool untilStalled_ = false;
     bool gaveUp_ = false;
     PortWatch* watch_ = nullptr;
     Clock::duration stallLimit_{};
