@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // Short, so that each test waits it a few times; long enough that a busy
 // machine's scheduler still answers within it.
-constexpr std::chrono::milliseconds StallLimit = 2s;
+constexpr std::chrono::milliseconds StallLimit = 3s;
 // How much later than the stall limit the question may come.
 constexpr auto Slack = 10s;
 
@@ -183,7 +183,7 @@ TEST_F(CupsSchedulerStall, AnUnwatchedWriteFailsAtTheStallLimit) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, 29);
     EXPECT_EQ(failure->message, "I/O error 29");
-    EXPECT_EQ(failure->detail, "printer:" + queue + ": timed out: the printing system took no byte for 2 seconds.");
+    EXPECT_EQ(failure->detail, "printer:" + queue + ": timed out: the printing system took no byte for 3 seconds.");
     EXPECT_GE(failure->took, StallLimit);
     EXPECT_LT(failure->took, StallLimit + Slack);
 }
