@@ -4,6 +4,7 @@
 // nothing, waits again on Retry and ends the command on Cancel.
 #include "printer/PrintDocument.h"
 #include "program/Program.h"
+#include "support/CupsJobs.h"
 #include "support/FakeWindow.h"
 #include "support/LongPrint.h"
 #include "support/PageByPage.h"
@@ -127,7 +128,10 @@ private:
     int cancelAt_;
 };
 
-class CupsSchedulerStall : public testing::Test, protected CupsdQueues {};
+class CupsSchedulerStall : public testing::Test, protected CupsdQueues {
+protected:
+    void TearDown() override { EXPECT_TRUE(waitUntilJobsAreOver(queue)); }
+};
 
 // Pages large enough that the scheduler's and the system's buffers fill
 // long before a frozen page ends: a write then takes no byte.
@@ -201,7 +205,9 @@ void expectNextPrintArrives(const std::string& queue, TcpPrinter& printer, const
     ASSERT_TRUE(printer.waitUntil([&](const std::string& r) { return r.ends_with(next); }, 60s))
         << printer.received().size() << " bytes";
     const std::string received = printer.received();
-    EXPECT_TRUE(isPrefix(received.substr(0, received.size() - next.size()), cancelledPrint));
+    const std::string before = received.substr(0, received.size() - next.size());
+    EXPECT_TRUE(isPrefix(before, cancelledPrint))
+        << before.size() << " bytes before it, beginning " << before.substr(0, 80);
 }
 
 // A page whose writes wait on the frozen scheduler is given up on Cancel:

@@ -116,14 +116,15 @@ public:
         deadline_ = Clock::now() + stallLimit;
         setTurns(http);
     }
-    // After a libcups call: throws the cancel that ended it, if one did;
-    // else whether the wait was given up on as its time ran out. Asked
-    // after every call, as libcups may report a call it gave up in as done.
-    bool gaveUp() {
+    // After a libcups call: whether libcups was told to give up in it, for
+    // a cancel or as its time ran out. Asked after every call, as libcups
+    // may report a call it gave up in as done.
+    bool gaveUp() const { return gaveUp_; }
+    // After a libcups call: the cancel that ended it, if one did.
+    void throwCancel() {
         if (cancel_) {
             std::rethrow_exception(std::exchange(cancel_, nullptr));
         }
-        return gaveUp_;
     }
 
 private:
@@ -198,6 +199,7 @@ public:
     void requireReady() {
         awaitScheduler(AnswerLimit);
         IppPtr printer(cupsDoRequest(http_.get(), printerAttributesRequest(printer_), "/"));
+        waits_.throwCancel();
         if (waits_.gaveUp() || !printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
                 throwLastError(route_);
@@ -228,6 +230,10 @@ public:
         awaitScheduler(patience);
         const bool written = cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
         if (waits_.gaveUp()) {
+            // libcups may have dropped bytes of the page or cut it off in the
+            // middle of a chunk: finished, the job would print with a hole.
+            job_ = 0;
+            waits_.throwCancel();
             const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience).count();
             throw IoError(io_code::WriteFault, routeDetail(route_, ": timed out: the printing system took no byte for " +
                                                                        std::to_string(seconds) + " seconds."));
@@ -265,6 +271,7 @@ private:
 
     // After a call on the scheduler that `succeeded` by libcups' word.
     void requireDone(bool succeeded) {
+        waits_.throwCancel();
         if (waits_.gaveUp() || !succeeded) {
             throwLastError(route_);
         }
