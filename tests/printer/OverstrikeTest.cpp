@@ -147,6 +147,78 @@ TEST(Overstrike, ControlBytesPrintAsAQuestionMark) {
     EXPECT_EQ(overstrike("\x7F").base, "?");
 }
 
+// One byte that is not printable ASCII at every place of lines 1 to 17
+// bytes long, printable ASCII on both sides: its forms land in its own
+// column, the bytes around it go through as they are under blanks, and the
+// second pass is wanted for a struck mark alone.
+struct Among {
+    unsigned char byte;
+    char base;
+    char mark;
+    bool struck;
+};
+
+TEST(Overstrike, AByteAmongPrintableAsciiAtEveryPlaceOfTheLine) {
+    const Among cases[] = {
+        {0xB9, 'a', ',', true},    // ą
+        {0x9F, 'z', '`', true},    // ź
+        {0xA3, 'L', '-', true},    // Ł
+        {0xC4, 'A', '"', true},    // Ä
+        {0x09, '\t', '\t', false},  // the tab
+        {0x01, '?', ' ', false},
+        {0x1F, '?', ' ', false},
+        {0x7F, '?', ' ', false},
+        {0x80, 'E', ' ', false},   // €
+        {0xFF, '.', ' ', false},   // ˙
+    };
+    const std::string ascii = " !09AZaz~}|{`_^]";
+    for (const Among& among : cases) {
+        for (std::size_t length = 1; length <= 17; ++length) {
+            for (std::size_t place = 0; place < length; ++place) {
+                std::string line = ascii.substr(0, length - 1);
+                line.insert(place, 1, static_cast<char>(among.byte));
+                std::string base = ascii.substr(0, length - 1);
+                base.insert(place, 1, among.base);
+                std::string marks(length - 1, ' ');
+                marks.insert(place, 1, among.mark);
+                const OverstrikeLine passes = overstrike(line);
+                EXPECT_EQ(passes.base, base) << "byte " << int(among.byte) << " at " << place << " of " << length;
+                EXPECT_EQ(passes.marks, marks) << "byte " << int(among.byte) << " at " << place << " of " << length;
+                EXPECT_EQ(passes.hasMarks, among.struck) << "byte " << int(among.byte) << " at " << place << " of " << length;
+            }
+        }
+    }
+}
+
+// Lines of 7, 8, 9 and 16 bytes, with a Polish letter last, first, or
+// between two others.
+TEST(Overstrike, LinesAroundAWordOfEightBytes) {
+    const struct {
+        const char* line;
+        const char* base;
+        const char* marks;
+        bool hasMarks;
+    } lines[] = {
+        {"abcdefg", "abcdefg", "       ", false},
+        {"abcdefgh", "abcdefgh", "        ", false},
+        {"abcdefghi", "abcdefghi", "         ", false},
+        {"abcdefghijklmnop", "abcdefghijklmnop", "                ", false},
+        {"abcdef\xEA", "abcdefe", "      ,", true},
+        {"abcdefg\xEA", "abcdefge", "       ,", true},
+        {"abcdefgh\xEA", "abcdefghe", "        ,", true},
+        {"\xF3" "bcdefghijklmno" "\xF1", "obcdefghijklmnon", "`              `", true},
+        {"abcdefg\xB3\xBFjklmnop", "abcdefglzjklmnop", "       /~       ", true},
+        {"\x8C\x8F\xC6\xD1\xCA\xD3\xA5\xAF", "SZCNEOAZ", "^^^`,`,-", true},
+        {"abcdefg\t", "abcdefg\t", "       \t", false},
+    };
+    for (const auto& line : lines) {
+        const OverstrikeLine passes = overstrike(line.line);
+        EXPECT_EQ(passes.base, line.base) << line.base;
+        EXPECT_EQ(passes.marks, line.marks) << line.base;
+        EXPECT_EQ(passes.hasMarks, line.hasMarks) << line.base;
+    }
+}
+
 // Whatever the text, the passes hold only bytes every printer prints as
 // themselves, and stay as long as the line.
 TEST(Overstrike, EveryByteValueLeavesOnlyPrintableAscii) {
