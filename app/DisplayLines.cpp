@@ -9,25 +9,36 @@
 namespace morvanta {
 namespace {
 
-// The screen lines of one paragraph, appended to `lines`.
+// The screen lines of one paragraph of bytes, appended to `lines`: each
+// made once, straight from the paragraph.
+void appendDisplayLines(std::string_view paragraph, int columns, std::vector<std::string>& lines) {
+    std::size_t start = 0;
+    do {
+        const std::size_t end = screenLineEnd(paragraph, start, columns);
+        lines.emplace_back(withinColumns(paragraph.substr(start, end - start), columns));
+        start = end;
+    } while (start < paragraph.size());
+}
+
+// The same of a paragraph whose characters are not each one byte, which
+// the editor's own text never holds: the lines are found among its
+// characters, as the screen finds them, and converted one by one.
 void appendDisplayLines(std::u16string_view paragraph, int columns, std::vector<std::string>& lines) {
     const std::vector<std::size_t> starts = screenLineStarts(paragraph, columns);
-    // One conversion for the whole paragraph where each character is one
-    // byte, as the editor's text always is; else line by line.
-    const std::string bytes = documentBytes(paragraph);
-    const bool byteEach = bytes.size() == paragraph.size();
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : paragraph.size();
-        std::string own;
-        std::string_view line;
-        if (byteEach) {
-            line = std::string_view(bytes).substr(starts[i], end - starts[i]);
-        } else {
-            own = documentBytes(paragraph.substr(starts[i], end - starts[i]));
-            line = own;
-        }
-        lines.emplace_back(withinColumns(line, columns));
+        lines.emplace_back(withinColumns(documentBytes(paragraph.substr(starts[i], end - starts[i])), columns));
     }
+}
+
+// Where the paragraph that starts at `start` ends: at the next separator,
+// which the bytes hold as "?", like any character the code page lacks.
+std::size_t paragraphEnd(std::u16string_view text, std::string_view bytes, std::size_t start) {
+    std::size_t end = bytes.find('?', start);
+    while (end != std::string_view::npos && text[end] != QChar::ParagraphSeparator) {
+        end = bytes.find('?', end + 1);
+    }
+    return end;
 }
 
 }  // namespace
@@ -42,11 +53,21 @@ std::vector<std::string> readDisplayLines(const QTextDocument& document, int col
 }
 
 std::vector<std::string> readDisplayLines(std::u16string_view text, int columns) {
+    // One conversion of the whole text; where each character became one
+    // byte, the bytes stand where their characters do.
+    const std::string bytes = documentBytes(text);
+    const bool byteEach = bytes.size() == text.size();
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {
-        const std::size_t stop = text.find(QChar::ParagraphSeparator, start);
-        appendDisplayLines(text.substr(start, stop - start), columns, lines);
-        if (stop == std::u16string_view::npos) {
+        const std::size_t stop =
+            byteEach ? paragraphEnd(text, bytes, start) : text.find(QChar::ParagraphSeparator, start);
+        const std::size_t length = stop == std::string_view::npos ? std::string_view::npos : stop - start;
+        if (byteEach) {
+            appendDisplayLines(std::string_view(bytes).substr(start, length), columns, lines);
+        } else {
+            appendDisplayLines(text.substr(start, length), columns, lines);
+        }
+        if (stop == std::string_view::npos) {
             break;
         }
         start = stop + 1;

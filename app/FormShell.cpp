@@ -48,9 +48,7 @@ void FormShell::requestTermination() {
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-int FormShell::displayLineCount() const { return static_cast<int>(memo_.displayBytes().size()); }
-
-std::string FormShell::displayLine(int index) const { return memo_.displayBytes().at(static_cast<std::size_t>(index)); }
+std::vector<std::string> FormShell::displayLines() const { return memo_.displayBytes(); }
 
 PageAnswer FormShell::askNextPage() { return dialogs_.pageQuestion(dialogParent()); }
 

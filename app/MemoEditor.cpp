@@ -58,7 +58,6 @@ MemoEditor::MemoEditor(QWidget* parent)
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { displayBytes_.reset(); });
     // The scroll position in pixels would show some other text.
     connect(layout_, &MemoLayout::reWrapped, this, &MemoEditor::showCursor);
 }
@@ -109,18 +108,15 @@ QStringList MemoEditor::lines() const {
     return lines;
 }
 
-const std::vector<std::string>& MemoEditor::displayBytes() const {
-    // A new width or font can change the columns and so every line.
-    if (!displayBytes_ || displayBytes_->columns != layout_->columns()) {
-        displayBytes_ = DisplayBytes{layout_->columns(), readDisplayLines(*document(), layout_->columns())};
-    }
-    return displayBytes_->lines;
+std::vector<std::string> MemoEditor::displayBytes() const {
+    return readDisplayLines(*document(), layout_->columns());
 }
 
 QStringList MemoEditor::displayLines() const {
+    const std::vector<std::string> bytes = displayBytes();
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(displayBytes().size()));
-    for (const std::string& line : displayBytes()) {
+    lines.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const std::string& line : bytes) {
         lines.append(cp1250::toQString(line));
     }
     return lines;

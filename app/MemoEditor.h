@@ -41,8 +41,9 @@ public:
     void setLines(const QStringList& lines);
     QStringList lines() const;
 
-    // The lines as the screen shows them, as the printer is to get them.
-    const std::vector<std::string>& displayBytes() const;
+    // The lines as the screen shows them, as the printer is to get them,
+    // made afresh from the text: a print takes them once.
+    std::vector<std::string> displayBytes() const;
     // The same lines in the editor's characters.
     QStringList displayLines() const;
 
@@ -76,11 +77,6 @@ private:
 
     MemoLayout* layout_;
     std::function<void(QWidget*, const QString&)> errorBox_;
-    struct DisplayBytes {
-        int columns;
-        std::vector<std::string> lines;
-    };
-    mutable std::optional<DisplayBytes> displayBytes_;
     // The width and the advance that zooming scales from, and the width it
     // gave last.
     struct Unzoomed {

@@ -401,10 +401,7 @@ void printThroughWindow(benchmark::State& state, const std::string& who, const s
     const DialogHooks dialogs;
     FormShell shell(window, *memo, dialogs);
     memo->setLines(document(shape));
-    std::vector<std::string> lines;
-    for (int i = 0; i < shell.displayLineCount(); ++i) {
-        lines.push_back(shell.displayLine(i));
-    }
+    const std::vector<std::string> lines = shell.displayLines();
     const bench::WriteCalls calls = bench::printCalls(lines);
     PrinterPort port("/dev/null");
     const LayoutSettings layout{80, 136, 0, 0, 7};
@@ -416,7 +413,8 @@ void printThroughWindow(benchmark::State& state, const std::string& who, const s
             state.ResumeTiming();
             printDocument(port, shell, layout, false);
         } else if (who == "core_print") {
-            printDocument(port, ready, layout, false);
+            // The lines as they are, not a copy: the peer is the print alone.
+            printDocument(port, ready, lines, layout, false);
         } else if (!bench::writeMinimally(calls, "/dev/null")) {
             state.SkipWithError("write failed");
         }

@@ -216,23 +216,25 @@ std::string shownLine(std::wstring_view text, const MemoLines& lines, int index,
     return std::string(withinColumns(bytes, columns));
 }
 
+std::vector<std::string> shownLines(std::wstring_view text, const MemoLines& lines, int columns) {
+    std::vector<std::string> shown;
+    const int count = shownLineCount(lines);
+    shown.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        shown.push_back(shownLine(text, lines, i, columns));
+    }
+    return shown;
+}
+
 }  // namespace
 
-int Memo::displayLineCount() const { return shownLineCount(buffer_.lines()); }
-
-std::string Memo::displayLine(int index) const { return shownLine(buffer_.text(), buffer_.lines(), index, columns_); }
+std::vector<std::string> Memo::displayLines() const { return shownLines(buffer_.text(), buffer_.lines(), columns_); }
 
 std::function<std::vector<std::string>()> Memo::displayLinesLater() const {
     return [text = buffer_.text(), wrap = buffer_.lines().columns(), columns = columns_] {
         MemoLines lines(text);
         lines.layOut(wrap);
-        std::vector<std::string> shown;
-        const int count = shownLineCount(lines);
-        shown.reserve(static_cast<std::size_t>(std::max(count, 0)));
-        for (int i = 0; i < count; ++i) {
-            shown.push_back(shownLine(text, lines, i, columns));
-        }
-        return shown;
+        return shownLines(text, lines, columns);
     };
 }
 

@@ -44,8 +44,7 @@ public:
 
     // The screen lines, less a last empty one, as Windows-1250 bytes
     // without the blanks that hang past the line's last column.
-    int displayLineCount() const;
-    std::string displayLine(int index) const;
+    std::vector<std::string> displayLines() const;
     // The same lines, found where and when the function is called, from a
     // copy of the text taken now: another thread may find them while the
     // editor goes on.

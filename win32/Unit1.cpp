@@ -221,9 +221,7 @@ void TForm1::showMessage(const std::string& text) { showPlainMessage(handle_, wi
 
 void TForm1::requestTermination() { win32::requestTermination(); }
 
-int TForm1::displayLineCount() const { return Memo1->displayLineCount(); }
-
-std::string TForm1::displayLine(int index) const { return Memo1->displayLine(index); }
+std::vector<std::string> TForm1::displayLines() const { return Memo1->displayLines(); }
 
 PageAnswer TForm1::askNextPage() { return win32::askNextPage(dialogOwner()); }
 

@@ -49,8 +49,7 @@ public:
     void showMessage(const std::string& text) override;
     void requestTermination() override;
 
-    int displayLineCount() const override;
-    std::string displayLine(int index) const override;
+    std::vector<std::string> displayLines() const override;
     PageAnswer askNextPage() override;
     bool askPrintAnyway(const std::string& question) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,

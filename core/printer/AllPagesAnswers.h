@@ -13,8 +13,7 @@ class AllPagesAnswers : public PrinterUi {
 public:
     explicit AllPagesAnswers(const std::vector<std::string>& lines) : lines_(lines) {}
 
-    int displayLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string displayLine(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
+    std::vector<std::string> displayLines() const override { return lines_; }
     PageAnswer askNextPage() override { return PageAnswer::yes; }
     bool askPrintAnyway(const std::string&) override { return true; }
     std::string inputBox(const std::string&, const std::string&, const std::string& initialText) override {

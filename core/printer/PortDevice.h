@@ -9,6 +9,11 @@
 #include <string>
 #include <utility>
 
+#ifndef _WIN32
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace morvanta {
 
 // An open device or file that the printer port writes to, released when the
@@ -44,6 +49,13 @@ private:
     PortDevice(std::intptr_t handle, std::string name, DeviceKind kind) noexcept
         : handle_(handle), name_(std::move(name)), kind_(kind) {}
     void release() noexcept;
+#ifndef _WIN32
+    // The rest of a write that the device did not take at once; `firstTry`
+    // is what that try gave, with errno as it left it.
+    std::size_t writeRefused(const char* data, std::size_t size, std::chrono::milliseconds patience, long firstTry);
+    // A write with the signal it may raise held back.
+    std::size_t writeHeld(const char* data, std::size_t size, std::chrono::milliseconds patience);
+#endif
 
     // A file descriptor on POSIX, a HANDLE on Windows.
     std::intptr_t handle_ = invalid;
@@ -55,5 +67,22 @@ private:
     int writeSignal_ = 0;
     std::unique_ptr<TerminalModes, RestoreTerminal> terminal_;
 };
+
+#ifndef _WIN32
+// Inline where the port writes, and through the system call itself: a
+// print makes hundreds of thousands of writes, and every function still
+// running when the system returns costs time on each (the C library's
+// write() adds two, for a thread cancellation this program never uses).
+inline std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::milliseconds patience) {
+    if (writeSignal_ != 0 || size == 0) {
+        return writeHeld(data, size, patience);
+    }
+    const long written = ::syscall(SYS_write, static_cast<int>(handle_), data, size);
+    if (written > 0) {
+        return static_cast<std::size_t>(written);
+    }
+    return writeRefused(data, size, patience, written);
+}
+#endif
 
 }  // namespace morvanta

@@ -138,10 +138,7 @@ int signalOfWrite(DeviceKind kind) {
     }
 }
 
-// write() itself, as the system call: in a process with a second thread
-// the library's write() makes the thread cancellable around every call, work
-// on every one of the print's many writes for a cancellation this program
-// never uses (a command ends through its watch).
+// The system call itself, as PortDevice::write makes it (PortDevice.h).
 ssize_t writeCall(int fd, const char* data, std::size_t size) {
     return static_cast<ssize_t>(::syscall(SYS_write, fd, data, size));
 }
@@ -258,22 +255,19 @@ PortDevice PortDevice::open(const std::string& name) {
     return device;
 }
 
-std::size_t PortDevice::write(const char* data, std::size_t size, std::chrono::milliseconds patience) {
+std::size_t PortDevice::writeHeld(const char* data, std::size_t size, std::chrono::milliseconds patience) {
     if (size == 0) {
         return 0;
     }
     int fd = static_cast<int>(handle_);
-    if (writeSignal_ != 0) {
-        SignalHold hold(writeSignal_);
-        return writeSome(fd, data, size, patience, name_, kind_, &hold, writeCall(fd, data, size));
-    }
-    // A printer that keeps up returns from here: every function between
-    // the write call and the print costs time after the system returns.
-    ssize_t written = writeCall(fd, data, size);
-    if (written > 0) {
-        return static_cast<std::size_t>(written);
-    }
-    return writeSome(fd, data, size, patience, name_, kind_, nullptr, written);
+    SignalHold hold(writeSignal_);
+    return writeSome(fd, data, size, patience, name_, kind_, &hold, writeCall(fd, data, size));
+}
+
+std::size_t PortDevice::writeRefused(const char* data, std::size_t size, std::chrono::milliseconds patience,
+                                     long firstTry) {
+    return writeSome(static_cast<int>(handle_), data, size, patience, name_, kind_, nullptr,
+                     static_cast<ssize_t>(firstTry));
 }
 
 void PortDevice::close() {

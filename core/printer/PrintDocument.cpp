@@ -4,7 +4,6 @@
 #include "printer/LackingCharacters.h"
 #include "printer/Overstrike.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,8 @@ void printLine(PrinterPort& port, const std::string& line, OverstrikeLine& passe
 
 }  // namespace
 
-std::vector<std::string> displayLines(const PrinterUi& ui) {
-    const int lineCount = ui.displayLineCount();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(lineCount, 0)));
-    for (int i = 0; i < lineCount; ++i) {
-        lines.push_back(ui.displayLine(i));
-    }
-    return lines;
-}
-
 void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layout, bool condensed) {
-    printDocument(port, ui, displayLines(ui), layout, condensed);
+    printDocument(port, ui, ui.displayLines(), layout, condensed);
 }
 
 void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,

@@ -18,9 +18,4 @@ void printDocument(PrinterPort& port, PrinterUi& ui, const LayoutSettings& layou
 void printDocument(PrinterPort& port, PrinterUi& ui, const std::vector<std::string>& lines,
                    const LayoutSettings& layout, bool condensed);
 
-// The editor's display lines, taken once: the question needs them all
-// before the print, and the dialogs are modal, so the editor cannot change
-// them meanwhile.
-std::vector<std::string> displayLines(const PrinterUi& ui);
-
 }  // namespace morvanta

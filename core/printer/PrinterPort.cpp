@@ -1,11 +1,11 @@
 #include "printer/PrinterPort.h"
 
 #include "printer/IoError.h"
+#include "printer/PortDevice.h"
 #include "printer/routes/KeptRoute.h"
 #include "printer/routes/RouteDetail.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace morvanta {
@@ -34,15 +34,14 @@ PrinterPort PrinterPort::keeping(std::string& bytes) {
 }
 
 void PrinterPort::open() {
-    route_.reset();
-    buffered_ = 0;
+    release();
     route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_, watch_);
+    device_ = route_->device();
 }
 
 void PrinterPort::writeByte(std::uint8_t byte) {
-    requireOpen();
-    buffer_[buffered_++] = static_cast<char>(byte);
-    flush();
+    const char one = static_cast<char>(byte);
+    writeEach({std::string_view(&one, 1)});
 }
 
 void PrinterPort::writeBytes(std::string_view bytes) { writeEach({bytes}); }
@@ -50,43 +49,38 @@ void PrinterPort::writeBytes(std::string_view bytes) { writeEach({bytes}); }
 void PrinterPort::writeEach(std::initializer_list<std::string_view> operations) {
     requireOpen();
     for (std::string_view bytes : operations) {
-        // One flush in the loop, built in: an empty string is still an
-        // operation, with its flush.
-        do {
-            std::size_t room = std::min(bytes.size(), buffer_.size() - buffered_);
-            std::memcpy(buffer_.data() + buffered_, bytes.data(), room);
-            buffered_ += room;
-            bytes.remove_prefix(room);
-            flush();
-        } while (!bytes.empty());
+        // An empty string is still an operation, with nothing to hand over.
+        while (!bytes.empty()) {
+            const std::size_t size = std::min(bytes.size(), BufferSize);
+            hand(bytes.substr(0, size));
+            bytes.remove_prefix(size);
+        }
     }
 }
 
 void PrinterPort::endPage() {
     requireOpen();
-    flush();
     route_->endPage();
 }
 
 void PrinterPort::close() {
     requireOpen();
-    flush();
     // The route is given up even when closing fails; the next open starts
     // afresh.
+    device_ = nullptr;
     RoutePtr route = std::move(route_);
     route->close();
 }
 
-inline void PrinterPort::flush() {
-    // A failed write loses what was buffered, as the route never took it.
-    std::string_view pending(buffer_.data(), std::exchange(buffered_, 0));
+inline void PrinterPort::hand(std::string_view pending) {
     std::chrono::milliseconds waited{0};
     while (!pending.empty()) {
         const std::chrono::milliseconds patience = watch_ ? std::min(WatchTurn, stallLimit_) : stallLimit_;
         if (watch_) {
             watch_->check();
         }
-        std::size_t taken = route_->write(pending, patience);
+        const std::size_t taken =
+            device_ ? device_->write(pending.data(), pending.size(), patience) : route_->write(pending, patience);
         pending.remove_prefix(taken);
         waited = taken == 0 ? waitedInVain(waited + patience) : std::chrono::milliseconds{0};
     }
@@ -107,8 +101,8 @@ std::chrono::milliseconds PrinterPort::waitedInVain(std::chrono::milliseconds wa
 }
 
 void PrinterPort::release() noexcept {
+    device_ = nullptr;
     route_.reset();
-    buffered_ = 0;
 }
 
 void PrinterPort::startingLine(int page, int line) {

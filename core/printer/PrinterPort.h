@@ -3,7 +3,6 @@
 #include "printer/PortWatch.h"
 #include "printer/routes/Route.h"
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -55,21 +54,26 @@ public:
     std::chrono::milliseconds stallLimit() const noexcept { return stallLimit_; }
 
 private:
-    // Built into every operation: each function still running when the
-    // write call returns costs time on every write.
-    inline void flush();
+    // Every operation's bytes, handed to the route in writes of at most
+    // the buffer's size. Built into every operation: each function still
+    // running when the write call returns costs time on every write.
+    inline void hand(std::string_view bytes);
     // The time the route has now taken no byte; what flush waits on after
     // another turn without one. Out of flush, so that flush stays small.
     std::chrono::milliseconds waitedInVain(std::chrono::milliseconds waited);
     void requireOpen() const;
 
+    // The port's buffer, emptied by every operation: no write is larger.
+    // The bytes go to the route straight from where the operation has them.
+    static constexpr std::size_t BufferSize = 128;
+
     std::string routeName_;
     std::chrono::milliseconds stallLimit_;
     std::string* kept_ = nullptr;
     RoutePtr route_;
+    // The route's device, when it is one.
+    PortDevice* device_ = nullptr;
     PortWatch* watch_ = nullptr;
-    std::array<char, 128> buffer_{};
-    std::size_t buffered_ = 0;
 };
 
 }  // namespace morvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace morvanta {
 
@@ -12,10 +13,11 @@ class PrinterUi {
 public:
     virtual ~PrinterUi() = default;
 
-    // The editor's lines as it shows them, less a last empty one.
-    virtual int displayLineCount() const = 0;
-    // Line `index` as Windows-1250 bytes, without a line break.
-    virtual std::string displayLine(int index) const = 0;
+    // The editor's lines as it shows them, less a last empty one, each as
+    // Windows-1250 bytes without a line break. All of them at once, the
+    // caller's to keep: a print takes every line, and a window that makes
+    // them afresh hands them over without a copy.
+    virtual std::vector<std::string> displayLines() const = 0;
 
     // "Nastepna strona/ next page?"
     virtual PageAnswer askNextPage() = 0;

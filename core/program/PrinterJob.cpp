@@ -13,6 +13,7 @@
 
 #ifdef __linux__
 #include <sched.h>
+#include <time.h>
 #endif
 
 namespace morvanta {
@@ -36,6 +37,19 @@ void keepOwnDescriptors() {
 // The progress line changes at most this often, so that a fast printer
 // spends its time on bytes rather than on the window.
 constexpr std::chrono::milliseconds ProgressInterval{100};
+
+// The time for the progress line, read for every line sent. The system's
+// coarse clock, exact to a few milliseconds, costs a seventh of the fine
+// one, which a fast printer would feel.
+std::chrono::nanoseconds progressClock() {
+#ifdef __linux__
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+#else
+    return std::chrono::steady_clock::now().time_since_epoch();
+#endif
+}
 
 class PrinterJob final : public JobEvents, public PrinterUi, public PortWatch {
 public:
@@ -82,8 +96,7 @@ public:
         answered_.notify_all();
     }
 
-    int displayLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string displayLine(int index) const override { return lines_.at(static_cast<std::size_t>(index)); }
+    std::vector<std::string> displayLines() const override { return lines_; }
     PageAnswer askNextPage() override {
         return onUiThread<PageAnswer>([this] { return questions_.askNextPage(); });
     }
@@ -126,7 +139,7 @@ private:
     };
 
     void wakeForProgress() {
-        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds now = progressClock();
         if (now - lastWake_ >= ProgressInterval) {
             lastWake_ = now;
             progressPending_ = false;
@@ -251,7 +264,7 @@ private:
     std::atomic<bool> cancelRequested_ = false;
 
     // The command's thread only.
-    std::chrono::steady_clock::time_point lastWake_{};
+    std::chrono::nanoseconds lastWake_{};
     bool progressPending_ = false;
     bool cancelled_ = false;
     std::exception_ptr error_;

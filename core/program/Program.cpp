@@ -98,7 +98,7 @@ bool Program::saveDocument() {
 void Program::print() {
     guarded([this] {
         // Taken once, on the UI thread; the command reads them where they are.
-        const std::vector<std::string> lines = displayLines(window_);
+        const std::vector<std::string> lines = window_.displayLines();
         runOnPrinter(lines, [this, &lines](PrinterPort& port, PrinterUi& ui) {
             printDocument(port, ui, lines, settings_.layout, condensed_);
         });

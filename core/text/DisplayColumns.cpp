@@ -15,9 +15,14 @@ std::string_view withinColumns(std::string_view line, int columns) {
     while (end > 0 && isBlank(line[end - 1])) {
         --end;
     }
-    int column = 0;
-    for (std::size_t i = 0; i < end; ++i) {
-        column = columnAfter(column, line[i]);
+    // Without a tab each character takes one column, found at once: a print
+    // takes every line of the document through here.
+    int column = static_cast<int>(end);
+    if (line.substr(0, end).find('\t') != std::string_view::npos) {
+        column = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            column = columnAfter(column, line[i]);
+        }
     }
     while (end < line.size() && column < columns) {
         column = columnAfter(column, line[end]);

@@ -105,25 +105,23 @@ std::u16string editorText(std::string_view bytes) {
 
 std::string documentBytes(std::u16string_view editorText) {
     // A whole document goes through here on every print: each character's
-    // byte by direct lookup.
-    static const std::array<std::int16_t, 0x10000> byteOf = [] {
-        std::array<std::int16_t, 0x10000> bytes{};
+    // byte by direct lookup, "?" already for those that stand for none.
+    static const std::array<char, 0x10000> byteOf = [] {
+        std::array<char, 0x10000> bytes{};
         for (std::size_t c = 0; c < bytes.size(); ++c) {
-            const auto byte = byteShownBy(static_cast<char16_t>(c));
-            bytes[c] = byte ? static_cast<std::int16_t>(*byte) : std::int16_t{-1};
+            bytes[c] = static_cast<char>(byteShownBy(static_cast<char16_t>(c)).value_or('?'));
         }
         return bytes;
     }();
     std::string bytes(editorText.size(), '\0');
-    std::size_t size = 0;
+    // Written through a pointer of its own, which the bytes written cannot
+    // alias as they could the string's.
+    char* const start = bytes.data();
+    char* end = start;
     forEachByte(
-        editorText,
-        [&](char16_t c) {
-            const std::int16_t byte = byteOf[c];
-            return byte < 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(byte));
-        },
-        [&](std::optional<std::uint8_t> byte) { bytes[size++] = static_cast<char>(byte.value_or('?')); });
-    bytes.resize(size);
+        editorText, [&](char16_t c) { return byteOf[c]; },
+        [&](std::optional<char> byte) { *end++ = byte.value_or('?'); });
+    bytes.resize(static_cast<std::size_t>(end - start));
     return bytes;
 }
 

@@ -74,9 +74,8 @@ std::size_t lineEnd(std::basic_string_view<Char> line, std::size_t start, int co
         return lineEndWithTabs(line, start, columns);
     }
     const std::size_t lastColumn = std::min(start + static_cast<std::size_t>(columns), line.size());
-    if (std::find(line.begin() + static_cast<std::ptrdiff_t>(start),
-                  line.begin() + static_cast<std::ptrdiff_t>(lastColumn), Char('\t')) !=
-        line.begin() + static_cast<std::ptrdiff_t>(lastColumn)) {
+    // The view's own search, which for bytes is the C library's.
+    if (line.substr(start, lastColumn - start).find(Char('\t')) != std::basic_string_view<Char>::npos) {
         return lineEndWithTabs(line, start, columns);
     }
     std::size_t overflow = lastColumn;
@@ -110,6 +109,10 @@ std::vector<std::size_t> screenLineStarts(std::string_view line, int columns) { 
 std::vector<std::size_t> screenLineStarts(std::u16string_view line, int columns) { return starts(line, columns); }
 
 std::size_t screenLineEnd(std::u16string_view line, std::size_t start, int columns) {
+    return lineEnd(line, start, columns);
+}
+
+std::size_t screenLineEnd(std::string_view line, std::size_t start, int columns) {
     return lineEnd(line, start, columns);
 }
 

@@ -19,5 +19,6 @@ std::vector<std::size_t> screenLineStarts(std::u16string_view line, int columns)
 // where the next one starts, or the line's size. With it an editor re-wraps
 // a long line from an edit on, only as far as its screen lines change.
 std::size_t screenLineEnd(std::u16string_view line, std::size_t start, int columns);
+std::size_t screenLineEnd(std::string_view line, std::size_t start, int columns);
 
 }  // namespace morvanta

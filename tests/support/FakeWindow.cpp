@@ -15,10 +15,6 @@ std::optional<Answer> nextAnswer(std::deque<Answer>& answers) {
 
 }  // namespace
 
-std::string FakeWindow::displayLine(int index) const {
-    return lines.at(static_cast<std::size_t>(index));
-}
-
 PageAnswer FakeWindow::askNextPage() {
     onWindowThread();
     ++pageQuestions;

@@ -88,8 +88,7 @@ public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void requestTermination() override { terminationRequested = true; }
 
-    int displayLineCount() const override { return static_cast<int>(lines.size()); }
-    std::string displayLine(int index) const override;
+    std::vector<std::string> displayLines() const override { return lines; }
     PageAnswer askNextPage() override;
     bool askPrintAnyway(const std::string& question) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,

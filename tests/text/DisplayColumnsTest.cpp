@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, WithinColumns,
                                            TrimCase{"ab    ", 4, "ab  "}, TrimCase{"ab\t", 4, "ab\t"},
                                            TrimCase{"abcd\t", 4, "abcd"}, TrimCase{"a\t ", 8, "a\t"},
                                            TrimCase{"  ", 0, ""}, TrimCase{"a b", 2, "a b"},
-                                           TrimCase{"", 80, ""}));
+                                           TrimCase{"", 80, ""}, TrimCase{"\tab ", 10, "\tab"},
+                                           TrimCase{"\ta ", 10, "\ta "}, TrimCase{"a\tb\t", 16, "a\tb\t"}));
 
 TEST(ColumnAfter, TabsStopEveryEightColumns) {
     EXPECT_EQ(columnAfter(0, '\t'), 8);

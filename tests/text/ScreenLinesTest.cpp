@@ -65,15 +65,18 @@ TEST(ScreenLinesOfText, AgreeWithTheBytes) {
 
 // Resumed at a line's start, the rule finds the end that the whole line's
 // wrap gives: after the blanks, after a compound's hyphen (which looks
-// back past the start), inside a long word, at the end.
+// back past the start), inside a long word, at the end; in the editor's
+// characters and in the document's bytes alike.
 TEST(ScreenLineEnd, EndsWhereTheNextScreenLineStarts) {
     const std::u16string text = u"ab bia\u0142o-czerwony " + std::u16string(10, u'x') + u" koniec";
+    const std::string bytes = "ab bia\xB3o-czerwony " + std::string(10, 'x') + " koniec";
     const struct {
         std::size_t start;
         std::size_t end;
     } cases[] = {{0, 3}, {3, 9}, {9, 18}, {18, 26}, {26, 29}, {29, 35}};
     for (const auto& [start, end] : cases) {
         EXPECT_EQ(screenLineEnd(text, start, 8), end) << start;
+        EXPECT_EQ(screenLineEnd(bytes, start, 8), end) << start;
     }
 }
 

@@ -38,10 +38,7 @@ protected:
     // The screen lines; those found later from a copy of the text, laid out
     // afresh, are the same after every edit.
     std::vector<std::string> shownLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < memo_.displayLineCount(); ++i) {
-            lines.push_back(memo_.displayLine(i));
-        }
+        std::vector<std::string> lines = memo_.displayLines();
         EXPECT_EQ(memo_.displayLinesLater()(), lines);
         return lines;
     }

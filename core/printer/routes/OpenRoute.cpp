@@ -12,7 +12,7 @@ RoutePtr openRoute(const std::string& lpt1, PortWatch* watch) {
     case RouteKind::socket: return openSocketRoute(route.target, lpt1, watch);
     case RouteKind::path: break;
     }
-    return openPathRoute(lpt1);
+    return openPathRoute(lpt1, watch);
 }
 
 }  // namespace morvanta

@@ -1,6 +1,7 @@
 #include "printer/routes/PathRoute.h"
 
 #include "printer/PortDevice.h"
+#include "printer/routes/AwaitInTurns.h"
 
 namespace morvanta {
 namespace {
@@ -13,6 +14,7 @@ public:
         return device_.write(bytes.data(), bytes.size(), patience);
     }
     void close() override { device_.close(); }
+    PortDevice* device() noexcept override { return &device_; }
     const std::string& name() const override { return path_; }
 
 private:
@@ -22,8 +24,12 @@ private:
 
 }  // namespace
 
-RoutePtr openPathRoute(const std::string& path) {
-    PortDevice device = PortDevice::open(path);
+RoutePtr openPathRoute(const std::string& path, PortWatch* watch) {
+    // A path may lead over the network (a shared printer, \\server\matrix,
+    // or a network file system) and opening it wait there as long as the
+    // system makes it: it is opened apart from the command, which a cancel
+    // ends meanwhile.
+    PortDevice device = awaitInTurns([path] { return PortDevice::open(path); }, watch);
     return std::make_unique<PathRoute>(std::move(device), path);
 }
 

@@ -4,7 +4,8 @@
 
 namespace morvanta {
 
-// A device, FIFO or file, opened as the port always opened one.
-RoutePtr openPathRoute(const std::string& path);
+// A device, FIFO or file, opened as the port always opened one; a cancel
+// seen through `watch` (if any) ends a wait in the opening.
+RoutePtr openPathRoute(const std::string& path, PortWatch* watch);
 
 }  // namespace morvanta

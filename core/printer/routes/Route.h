@@ -10,6 +10,8 @@
 
 namespace morvanta {
 
+class PortDevice;
+
 // Where the printer port's bytes go for one command: a device or file, a
 // system printer, or a printer on the network. The command opens it, writes
 // and closes it; nothing is held between commands. Every failure throws
@@ -30,6 +32,9 @@ public:
     // before the program asks about the next one.
     virtual void endPage() {}
     virtual void close() = 0;
+    // The device this route is, if it is one: the port then writes to it
+    // directly, with no call between it and the device's (writes are many).
+    virtual PortDevice* device() noexcept { return nullptr; }
 
     // How the settings name the route, for the error box.
     virtual const std::string& name() const = 0;

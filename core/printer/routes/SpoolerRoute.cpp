@@ -1,11 +1,14 @@
 #include "printer/routes/PrinterRoute.h"
 
 #include "printer/IoError.h"
+#include "printer/routes/AwaitInTurns.h"
 #include "printer/routes/RouteDetail.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include <windows.h>
@@ -30,6 +33,26 @@ std::string narrow(const wchar_t* text) {
 
 [[noreturn]] void throwLastError(const std::string& route, std::string_view cause) {
     throw IoError(static_cast<int>(GetLastError()), routeDetail(route, cause));
+}
+
+struct ClosePrinterHandle {
+    void operator()(HANDLE printer) const noexcept { ClosePrinter(printer); }
+};
+// An open printer that a cancelled command's opening drops unused.
+using PrinterHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, ClosePrinterHandle>;
+
+PrinterHandle openPrinter(std::wstring name, const std::string& route) {
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
+    HANDLE handle = nullptr;
+    if (!OpenPrinterW(name.data(), &handle, &access)) {
+        DWORD error = GetLastError();
+        if (error != ERROR_INVALID_PRINTER_NAME) {
+            throw IoError(static_cast<int>(error), routeDetail(route, ": the spooler could not open the printer."));
+        }
+        throw IoError(static_cast<int>(error),
+                      routeDetail(route, ": unknown printer: no printer has this name; " + printerListText() + "."));
+    }
+    return PrinterHandle(handle);
 }
 
 class SpoolerRoute : public Route {
@@ -135,21 +158,12 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-// The local spooler answers at once; a connection to a shared printer
-// (\\server\queue) waits as long as Windows makes it, uncancelled.
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch*) {
-    std::wstring name = wide(printer);
-    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
-    HANDLE handle = nullptr;
-    if (!OpenPrinterW(name.data(), &handle, &access)) {
-        DWORD error = GetLastError();
-        if (error != ERROR_INVALID_PRINTER_NAME) {
-            throw IoError(static_cast<int>(error), routeDetail(route, ": the spooler could not open the printer."));
-        }
-        throw IoError(static_cast<int>(error),
-                      routeDetail(route, ": unknown printer: no printer has this name; " + printerListText() + "."));
-    }
-    auto spooler = std::make_unique<SpoolerRoute>(handle, route);
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch) {
+    // The local spooler answers at once; a connection to a shared printer
+    // (\\server\queue) waits on the network as long as Windows makes it,
+    // so it is made apart from the command, which a cancel ends meanwhile.
+    PrinterHandle handle = awaitInTurns([name = wide(printer), route] { return openPrinter(name, route); }, watch);
+    auto spooler = std::make_unique<SpoolerRoute>(handle.release(), route);
     spooler->requireReady();
     return spooler;
 }
