@@ -147,6 +147,15 @@ TEST(Overstrike, ControlBytesPrintAsAQuestionMark) {
     EXPECT_EQ(overstrike("\x7F").base, "?");
 }
 
+// What the passes of `line` must be, said in the test's own words.
+void expectPasses(const std::string& line, const std::string& base, const std::string& marks, bool hasMarks,
+                  const std::string& where) {
+    const OverstrikeLine passes = overstrike(line);
+    EXPECT_EQ(passes.base, base) << where;
+    EXPECT_EQ(passes.marks, marks) << where;
+    EXPECT_EQ(passes.hasMarks, hasMarks) << where;
+}
+
 // One byte that is not printable ASCII at every place of lines 1 to 17
 // bytes long, printable ASCII on both sides: its forms land in its own
 // column, the bytes around it go through as they are under blanks, and the
@@ -181,42 +190,28 @@ TEST(Overstrike, AByteAmongPrintableAsciiAtEveryPlaceOfTheLine) {
                 base.insert(place, 1, among.base);
                 std::string marks(length - 1, ' ');
                 marks.insert(place, 1, among.mark);
-                const OverstrikeLine passes = overstrike(line);
-                EXPECT_EQ(passes.base, base) << "byte " << int(among.byte) << " at " << place << " of " << length;
-                EXPECT_EQ(passes.marks, marks) << "byte " << int(among.byte) << " at " << place << " of " << length;
-                EXPECT_EQ(passes.hasMarks, among.struck) << "byte " << int(among.byte) << " at " << place << " of " << length;
+                expectPasses(line, base, marks, among.struck,
+                             "byte " + std::to_string(among.byte) + " at " + std::to_string(place) + " of " +
+                                 std::to_string(length));
             }
         }
     }
 }
 
-// Lines of 7, 8, 9 and 16 bytes, with a Polish letter last, first, or
-// between two others.
+// Lines of 7, 8, 9 and 16 bytes, with Polish letters last, first, or
+// between printable ASCII.
 TEST(Overstrike, LinesAroundAWordOfEightBytes) {
-    const struct {
-        const char* line;
-        const char* base;
-        const char* marks;
-        bool hasMarks;
-    } lines[] = {
-        {"abcdefg", "abcdefg", "       ", false},
-        {"abcdefgh", "abcdefgh", "        ", false},
-        {"abcdefghi", "abcdefghi", "         ", false},
-        {"abcdefghijklmnop", "abcdefghijklmnop", "                ", false},
-        {"abcdef\xEA", "abcdefe", "      ,", true},
-        {"abcdefg\xEA", "abcdefge", "       ,", true},
-        {"abcdefgh\xEA", "abcdefghe", "        ,", true},
-        {"\xF3" "bcdefghijklmno" "\xF1", "obcdefghijklmnon", "`              `", true},
-        {"abcdefg\xB3\xBFjklmnop", "abcdefglzjklmnop", "       /~       ", true},
-        {"\x8C\x8F\xC6\xD1\xCA\xD3\xA5\xAF", "SZCNEOAZ", "^^^`,`,-", true},
-        {"abcdefg\t", "abcdefg\t", "       \t", false},
-    };
-    for (const auto& line : lines) {
-        const OverstrikeLine passes = overstrike(line.line);
-        EXPECT_EQ(passes.base, line.base) << line.base;
-        EXPECT_EQ(passes.marks, line.marks) << line.base;
-        EXPECT_EQ(passes.hasMarks, line.hasMarks) << line.base;
-    }
+    expectPasses("abcdefg", "abcdefg", "       ", false, "7");
+    expectPasses("abcdefgh", "abcdefgh", "        ", false, "8");
+    expectPasses("abcdefghi", "abcdefghi", "         ", false, "9");
+    expectPasses("abcdefghijklmnop", "abcdefghijklmnop", "                ", false, "16");
+    expectPasses("abcdef\xEA", "abcdefe", "      ,", true, "7, last");
+    expectPasses("abcdefg\xEA", "abcdefge", "       ,", true, "8, last");
+    expectPasses("abcdefgh\xEA", "abcdefghe", "        ,", true, "9, last");
+    expectPasses("\xF3" "bcdefghijklmno" "\xF1", "obcdefghijklmnon", "`              `", true, "16, first and last");
+    expectPasses("abcdefg\xB3\xBFjklmnop", "abcdefglzjklmnop", "       /~       ", true, "16, across the eighth");
+    expectPasses("\x8C\x8F\xC6\xD1\xCA\xD3\xA5\xAF", "SZCNEOAZ", "^^^`,`,-", true, "8, all Polish");
+    expectPasses("abcdefg\t", "abcdefg\t", "       \t", false, "8, a tab last");
 }
 
 // Whatever the text, the passes hold only bytes every printer prints as
