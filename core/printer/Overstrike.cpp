@@ -43,36 +43,21 @@ constexpr bool onlyPrintableLeaves() {
 static_assert(onlyPrintableLeaves());
 
 // A mark is printable ASCII, the tab or the blank (the promise above), so
-// whatever stands above the blank is struck.
+// whatever stands above the blank is struck: one comparison a byte.
 constexpr bool isMark(std::uint8_t mark) { return mark > ' '; }
 
-// Both passes' bytes for every byte in one entry, the base in the low byte
-// and the mark in the high one: splitting a line loads one entry a byte and
-// compares nothing, which on Polish text measured some 15 % cheaper than a
-// table for each pass and a comparison a byte.
-constexpr std::array<std::uint16_t, 256> PassesOf = [] {
-    std::array<std::uint16_t, 256> table{};
+// Each pass's byte for every byte, a table of its own, so that splitting
+// a line loads one byte from each.
+template <std::uint8_t PaperForm::*Pass>
+constexpr std::array<char, 256> passTable() {
+    std::array<char, 256> table{};
     for (int value = 0; value < 256; ++value) {
-        table[value] = static_cast<std::uint16_t>(PaperFormOfByte[value].base | PaperFormOfByte[value].mark << 8);
+        table[value] = static_cast<char>(PaperFormOfByte[value].*Pass);
     }
     return table;
-}();
-
-// Added to an entry, sets the top bit of its high byte where the mark is
-// struck and nowhere else, as marks lie below 0x80 (the promise above).
-constexpr std::uint32_t StruckFromMark = 0x5F00;
-constexpr std::uint32_t StruckBit = 0x8000;
-
-constexpr bool struckBitMarksEveryMark() {
-    for (int value = 0; value < 256; ++value) {
-        const bool struck = ((PassesOf[value] + StruckFromMark) & StruckBit) != 0;
-        if (struck != isMark(PaperFormOfByte[value].mark)) {
-            return false;
-        }
-    }
-    return true;
 }
-static_assert(struckBitMarksEveryMark());
+constexpr std::array<char, 256> BaseOf = passTable<&PaperForm::base>();
+constexpr std::array<char, 256> MarkOf = passTable<&PaperForm::mark>();
 
 }  // namespace
 
@@ -89,14 +74,14 @@ void overstrike(std::string_view line, OverstrikeLine& passes) {
     // after every byte stored.
     char* base = passes.base.data();
     char* marks = passes.marks.data();
-    std::uint32_t struck = 0;
+    bool hasMarks = false;
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
-        const std::uint16_t both = PassesOf[static_cast<std::uint8_t>(line[pos])];
-        base[pos] = static_cast<char>(both & 0xFF);
-        marks[pos] = static_cast<char>(both >> 8);
-        struck |= both + StruckFromMark;
+        const auto byte = static_cast<std::uint8_t>(line[pos]);
+        base[pos] = BaseOf[byte];
+        marks[pos] = MarkOf[byte];
+        hasMarks |= isMark(static_cast<std::uint8_t>(MarkOf[byte]));
     }
-    passes.hasMarks = (struck & StruckBit) != 0;
+    passes.hasMarks = hasMarks;
 }
 
 }  // namespace morvanta
