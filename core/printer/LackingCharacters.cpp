@@ -4,16 +4,51 @@
 #include "text/DisplayColumns.h"
 
 #include <array>
+#include <string_view>
 
 namespace morvanta {
+
+namespace {
+
+// Dense, so that the look-ups of a line share a few cache lines.
+const std::array<bool, 256> LackingOf = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        table[value] = PaperFormOfByte[value].lacking;
+    }
+    return table;
+}();
+
+// Every byte of the text is looked at before the port opens, and few lines
+// hold a lacking character: a line is answered for without a branch a
+// byte, its even and odd bytes apart so that neither answer waits on the
+// other, and only a line that holds one is looked through in order.
+bool holdsLacking(std::string_view line) {
+    bool even = false;
+    bool odd = false;
+    std::size_t pos = 0;
+    for (; pos + 1 < line.size(); pos += 2) {
+        even |= LackingOf[static_cast<std::uint8_t>(line[pos])];
+        odd |= LackingOf[static_cast<std::uint8_t>(line[pos + 1])];
+    }
+    if (pos < line.size()) {
+        even |= LackingOf[static_cast<std::uint8_t>(line[pos])];
+    }
+    return even || odd;
+}
+
+}  // namespace
 
 std::optional<LackingCharacters> findLacking(const std::vector<std::string>& lines) {
     std::array<bool, 256> seen{};
     LackingCharacters lacking;
     for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!holdsLacking(lines[index])) {
+            continue;
+        }
         for (char c : lines[index]) {
             const auto byte = static_cast<std::uint8_t>(c);
-            if (!paperForm(byte).lacking || seen[byte]) {
+            if (!LackingOf[byte] || seen[byte]) {
                 continue;
             }
             seen[byte] = true;

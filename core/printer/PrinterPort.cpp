@@ -35,7 +35,7 @@ PrinterPort PrinterPort::keeping(std::string& bytes) {
 
 void PrinterPort::open() {
     release();
-    route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_, watch_);
+    route_ = kept_ ? openKeptRoute(*kept_) : openRoute(routeName_, watch_, stallLimit_);
     device_ = route_->device();
 }
 

@@ -4,6 +4,7 @@
 #include "printer/PrintDocument.h"
 #include "printer/routes/PrinterRoute.h"
 #include "support/CancellingWatch.h"
+#include "support/CupsJobs.h"
 #include "support/FakeWindow.h"
 #include "support/PageByPage.h"
 #include "support/RouteFailure.h"
@@ -25,6 +26,8 @@ using namespace std::chrono_literals;
 
 class CupsRoute : public testing::Test, protected test::CupsdQueues {
 protected:
+    void TearDown() override { EXPECT_TRUE(test::waitUntilJobsAreOver(queue)); }
+
     static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 };
 

@@ -39,5 +39,63 @@ TEST(LackingCharacters, NoTwoUnaskedLettersLookAlikeOnPaper) {
     }
 }
 
+// Printable ASCII, the tab and the Polish letters are printed as they are
+// meant: nothing to ask.
+TEST(LackingCharacters, PolishTextWithTabsLacksNothing) {
+    const std::vector<std::string> lines = {
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+        "\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\t",
+        "\xEA\xF3\xB9\x9C\xB3\xBF\x9F\xE6\xF1\xCA\xD3\xA5\x8C\xA3\xAF\x8F\xC6\xD1",
+        "",
+    };
+    EXPECT_EQ(findLacking(lines), std::nullopt);
+}
+
+// A lacking byte at every place of lines 1 to 17 bytes long, among printable
+// ASCII and Polish letters, on the third line: it is found, and on its line.
+TEST(LackingCharacters, ALackingByteAtEveryPlaceOfTheLine) {
+    const unsigned char lackingBytes[] = {0x01, 0x0A, 0x1B, 0x1F, 0x7F, 0x80, 0x8A, 0xA7, 0xFF};
+    const std::string around = "a\xB9" "b~ \xF3\tc\xAF" "d!\xEA" "e}\xD1" "f";
+    for (const unsigned char byte : lackingBytes) {
+        for (std::size_t length = 1; length <= 17; ++length) {
+            for (std::size_t place = 0; place < length; ++place) {
+                std::string line = around.substr(0, length - 1);
+                line.insert(place, 1, static_cast<char>(byte));
+                const auto lacking = findLacking({"plain", "\xBF\xF3\xB3w", line, "z"});
+                ASSERT_TRUE(lacking.has_value()) << "byte " << int(byte) << " at " << place << " of " << length;
+                EXPECT_EQ(lacking->characters, std::string(1, static_cast<char>(byte)))
+                    << "byte " << int(byte) << " at " << place << " of " << length;
+                EXPECT_EQ(lacking->firstLine, 3) << "byte " << int(byte) << " at " << place << " of " << length;
+            }
+        }
+    }
+}
+
+// Two lacking bytes in one line come in the order they stand, wherever
+// each stands; one met again adds nothing.
+TEST(LackingCharacters, TwoInOneLineComeInTheirOrder) {
+    for (std::size_t first = 0; first < 17; ++first) {
+        for (std::size_t second = first + 1; second < 18; ++second) {
+            std::string line(18, 'x');
+            line[first] = '\x80';
+            line[second] = '\xA7';
+            const auto lacking = findLacking({line});
+            ASSERT_TRUE(lacking.has_value());
+            EXPECT_EQ(lacking->characters, "\x80\xA7") << first << " and " << second;
+            std::swap(line[first], line[second]);
+            EXPECT_EQ(findLacking({line})->characters, "\xA7\x80") << first << " and " << second;
+        }
+    }
+}
+
+TEST(LackingCharacters, EachComesOnceInTheOrderFirstMetFromLineToLine) {
+    const std::vector<std::string> lines = {
+        "Za\xBF\xF3\xB3\xE6", "", "cena 5\x80, \xA7 3", "\xA7\x85\x80 ", "\x7F", "\x85\x99\x80"};
+    const auto lacking = findLacking(lines);
+    ASSERT_TRUE(lacking.has_value());
+    EXPECT_EQ(lacking->characters, "\x80\xA7\x85\x7F\x99");
+    EXPECT_EQ(lacking->firstLine, 3);
+}
+
 }  // namespace
 }  // namespace morvanta

@@ -147,6 +147,73 @@ TEST(Overstrike, ControlBytesPrintAsAQuestionMark) {
     EXPECT_EQ(overstrike("\x7F").base, "?");
 }
 
+// What the passes of `line` must be, said in the test's own words.
+void expectPasses(const std::string& line, const std::string& base, const std::string& marks, bool hasMarks,
+                  const std::string& where) {
+    const OverstrikeLine passes = overstrike(line);
+    EXPECT_EQ(passes.base, base) << where;
+    EXPECT_EQ(passes.marks, marks) << where;
+    EXPECT_EQ(passes.hasMarks, hasMarks) << where;
+}
+
+// One byte that is not printable ASCII at every place of lines 1 to 17
+// bytes long, printable ASCII on both sides: its forms land in its own
+// column, the bytes around it go through as they are under blanks, and the
+// second pass is wanted for a struck mark alone.
+struct Among {
+    unsigned char byte;
+    char base;
+    char mark;
+    bool struck;
+};
+
+TEST(Overstrike, AByteAmongPrintableAsciiAtEveryPlaceOfTheLine) {
+    const Among cases[] = {
+        {0xB9, 'a', ',', true},    // ą
+        {0x9F, 'z', '`', true},    // ź
+        {0xA3, 'L', '-', true},    // Ł
+        {0xC4, 'A', '"', true},    // Ä
+        {0x09, '\t', '\t', false},  // the tab
+        {0x01, '?', ' ', false},
+        {0x1F, '?', ' ', false},
+        {0x7F, '?', ' ', false},
+        {0x80, 'E', ' ', false},   // €
+        {0xFF, '.', ' ', false},   // ˙
+    };
+    const std::string ascii = " !09AZaz~}|{`_^]";
+    for (const Among& among : cases) {
+        for (std::size_t length = 1; length <= 17; ++length) {
+            for (std::size_t place = 0; place < length; ++place) {
+                std::string line = ascii.substr(0, length - 1);
+                line.insert(place, 1, static_cast<char>(among.byte));
+                std::string base = ascii.substr(0, length - 1);
+                base.insert(place, 1, among.base);
+                std::string marks(length - 1, ' ');
+                marks.insert(place, 1, among.mark);
+                expectPasses(line, base, marks, among.struck,
+                             "byte " + std::to_string(among.byte) + " at " + std::to_string(place) + " of " +
+                                 std::to_string(length));
+            }
+        }
+    }
+}
+
+// Lines of 7, 8, 9 and 16 bytes, with Polish letters last, first, or
+// between printable ASCII.
+TEST(Overstrike, LinesAroundAWordOfEightBytes) {
+    expectPasses("abcdefg", "abcdefg", "       ", false, "7");
+    expectPasses("abcdefgh", "abcdefgh", "        ", false, "8");
+    expectPasses("abcdefghi", "abcdefghi", "         ", false, "9");
+    expectPasses("abcdefghijklmnop", "abcdefghijklmnop", "                ", false, "16");
+    expectPasses("abcdef\xEA", "abcdefe", "      ,", true, "7, last");
+    expectPasses("abcdefg\xEA", "abcdefge", "       ,", true, "8, last");
+    expectPasses("abcdefgh\xEA", "abcdefghe", "        ,", true, "9, last");
+    expectPasses("\xF3" "bcdefghijklmno" "\xF1", "obcdefghijklmnon", "`              `", true, "16, first and last");
+    expectPasses("abcdefg\xB3\xBFjklmnop", "abcdefglzjklmnop", "       /~       ", true, "16, across the eighth");
+    expectPasses("\x8C\x8F\xC6\xD1\xCA\xD3\xA5\xAF", "SZCNEOAZ", "^^^`,`,-", true, "8, all Polish");
+    expectPasses("abcdefg\t", "abcdefg\t", "       \t", false, "8, a tab last");
+}
+
 // Whatever the text, the passes hold only bytes every printer prints as
 // themselves, and stay as long as the line.
 TEST(Overstrike, EveryByteValueLeavesOnlyPrintableAscii) {

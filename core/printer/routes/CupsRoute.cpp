@@ -10,8 +10,9 @@
 #include <chrono>
 #include <cups/cups.h>
 #include <exception>
+#include <linux/sockios.h>
 #include <memory>
-#include <optional>
+#include <sys/ioctl.h>
 #include <utility>
 
 namespace morvanta {
@@ -75,24 +76,51 @@ ipp_t* printerAttributesRequest(const std::string& printer) {
     throw IoError(codeOf(cupsLastError()), routeDetail(route, ": " + std::string(cupsLastErrorString()) + "."));
 }
 
+// The bytes this connection sent that the scheduler has not read yet. They
+// change only as the scheduler reads or libcups sends more, so a wait in
+// which they stay as they were is one in which the scheduler took nothing.
+int unreadBytes(http_t* http) {
+    int unread = 0;
+    ::ioctl(httpGetFd(http), SIOCOUTQ, &unread);
+    return unread;
+}
+
 // The waits of libcups on one connection, in short turns: each turn looks
-// at the command's watch, and the wait ends at its deadline. A cancel
-// cannot be thrown through libcups, so it is kept, libcups is told to give
-// up, and the cancel is thrown once libcups has returned.
+// at the command's watch. An exception cannot be thrown through libcups, so
+// a cancel is kept, libcups is told to give up, and the cancel is thrown
+// once libcups has returned. A give-up holds for the rest of the call: a
+// write that libcups could not flush it drops and goes on, to wait again.
 class Waits {
 public:
     Waits() = default;
     Waits(const Waits&) = delete;
     Waits& operator=(const Waits&) = delete;
 
-    // Before a request on `http`: it may wait `limit` (none: until
-    // cancelled), looking at `watch` (if any) every turn.
-    void start(http_t* http, std::optional<Clock::duration> limit, PortWatch* watch) {
-        deadline_ = limit ? Clock::now() + *limit : Clock::time_point::max();
-        watch_ = watch;
-        httpSetTimeout(http, std::chrono::duration<double>(WaitTurn).count(), &Waits::goOn, this);
+    // Before a request on `http` that must end within `limit` whatever the
+    // scheduler does.
+    void startBounded(http_t* http, Clock::duration limit) {
+        untilStalled_ = false;
+        watch_ = nullptr;
+        deadline_ = Clock::now() + limit;
+        setTurns(http);
     }
-    // After a request failed: the cancel that ended it, if one did.
+    // Before a wait on the scheduler for a command: it has stalled once the
+    // scheduler took no byte of ours and gave no answer for `stallLimit`;
+    // then `watch`, if any, is asked whether to wait again, and without one
+    // the wait gives up.
+    void startWatched(http_t* http, Clock::duration stallLimit, PortWatch* watch) {
+        untilStalled_ = true;
+        watch_ = watch;
+        stallLimit_ = stallLimit;
+        unread_ = unreadBytes(http);
+        deadline_ = Clock::now() + stallLimit;
+        setTurns(http);
+    }
+    // After a libcups call: whether libcups was told to give up in it, for
+    // a cancel or as its time ran out. Asked after every call, as libcups
+    // may report a call it gave up in as done.
+    bool gaveUp() const { return gaveUp_; }
+    // After a libcups call: the cancel that ended it, if one did.
     void throwCancel() {
         if (cancel_) {
             std::rethrow_exception(std::exchange(cancel_, nullptr));
@@ -100,35 +128,68 @@ public:
     }
 
 private:
-    static int goOn(http_t*, void* data) noexcept {
-        auto& waits = *static_cast<Waits*>(data);
-        if (waits.watch_) {
-            try {
-                waits.watch_->waited();
-                waits.watch_->check();
-            } catch (...) {
-                waits.cancel_ = std::current_exception();
-                return 0;
-            }
-        }
-        return Clock::now() < waits.deadline_ ? 1 : 0;
+    void setTurns(http_t* http) {
+        gaveUp_ = false;
+        httpSetTimeout(http, std::chrono::duration<double>(WaitTurn).count(), &Waits::goOn, this);
     }
 
-    Clock::time_point deadline_{};
+    static int goOn(http_t* http, void* data) noexcept {
+        auto& waits = *static_cast<Waits*>(data);
+        try {
+            waits.gaveUp_ = waits.gaveUp_ || !waits.waitAgain(http);
+        } catch (...) {
+            waits.cancel_ = std::current_exception();
+            waits.gaveUp_ = true;
+        }
+        return waits.gaveUp_ ? 0 : 1;
+    }
+
+    bool waitAgain(http_t* http) {
+        if (watch_) {
+            watch_->waited();
+            watch_->check();
+        }
+        if (untilStalled_) {
+            const int unread = unreadBytes(http);
+            if (unread != std::exchange(unread_, unread)) {
+                deadline_ = Clock::now() + stallLimit_;
+            }
+        }
+        if (Clock::now() < deadline_) {
+            return true;
+        }
+        if (!watch_) {
+            return false;
+        }
+        watch_->stalled();
+        deadline_ = Clock::now() + stallLimit_;
+        return true;
+    }
+
+    bool untilStalled_ = false;
+    bool gaveUp_ = false;
     PortWatch* watch_ = nullptr;
+    Clock::duration stallLimit_{};
+    int unread_ = 0;
+    Clock::time_point deadline_{};
     std::exception_ptr cancel_;
 };
 
 class CupsRoute : public Route {
 public:
-    CupsRoute(HttpPtr http, std::string printer, std::string route, PortWatch* watch)
-        : http_(std::move(http)), printer_(std::move(printer)), route_(std::move(route)), watch_(watch) {}
+    CupsRoute(HttpPtr http, std::string printer, std::string route, PortWatch* watch,
+              std::chrono::milliseconds stallLimit)
+        : http_(std::move(http)),
+          printer_(std::move(printer)),
+          route_(std::move(route)),
+          watch_(watch),
+          stallLimit_(stallLimit) {}
 
     ~CupsRoute() override {
         // What a failed or cancelled command sent stays sent, as on any
         // printer: the job is finished, whatever the watch says now.
         if (job_ != 0) {
-            waits_.start(http_.get(), FinishLimit, nullptr);
+            waits_.startBounded(http_.get(), FinishLimit);
             cupsFinishDocument(http_.get(), printer_.c_str());
         }
     }
@@ -136,10 +197,10 @@ public:
     // Refuses a printer the job would wait for: stopped, or taking no jobs.
     // Asked on this connection alone, so that its waits are the route's.
     void requireReady() {
-        waits_.start(http_.get(), AnswerLimit, watch_);
+        awaitScheduler(AnswerLimit);
         IppPtr printer(cupsDoRequest(http_.get(), printerAttributesRequest(printer_), "/"));
-        if (!printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            waits_.throwCancel();
+        waits_.throwCancel();
+        if (waits_.gaveUp() || !printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
                 throwLastError(route_);
             }
@@ -162,20 +223,22 @@ public:
         if (job_ == 0) {
             startJob();
         }
-        // libcups takes the bytes whole or fails, so a watched write waits
-        // until they are taken or the command is cancelled; the scheduler
-        // spools them, whatever the printer does.
-        waits_.start(http_.get(), watch_ ? std::nullopt : std::optional<Clock::duration>(patience), watch_);
-        if (cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+        // libcups takes the bytes whole or fails, so the write cannot come
+        // back with nothing taken: it waits inside libcups and asks the watch
+        // itself when the scheduler stalls. The scheduler spools the bytes
+        // whatever the printer does, so a stall is the scheduler's own.
+        awaitScheduler(patience);
+        const bool written = cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
+        if (waits_.gaveUp()) {
+            // libcups may have dropped bytes of the page or cut it off in the
+            // middle of a chunk: finished, the job would print with a hole.
+            job_ = 0;
             waits_.throwCancel();
-            if (httpError(http_.get()) == ETIMEDOUT) {
-                const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience).count();
-                throw IoError(io_code::WriteFault,
-                              routeDetail(route_, ": timed out: the printing system took no byte for " +
-                                                      std::to_string(seconds) + " seconds."));
-            }
-            throwLastError(route_);
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience).count();
+            throw IoError(io_code::WriteFault, routeDetail(route_, ": timed out: the printing system took no byte for " +
+                                                                       std::to_string(seconds) + " seconds."));
         }
+        requireDone(written);
         return bytes.size();
     }
 
@@ -184,13 +247,10 @@ public:
         if (job_ == 0) {
             return;
         }
-        waits_.start(http_.get(), AnswerLimit, watch_);
-        ipp_status_t status = cupsFinishDocument(http_.get(), printer_.c_str());
+        awaitScheduler(AnswerLimit);
+        const ipp_status_t status = cupsFinishDocument(http_.get(), printer_.c_str());
         job_ = 0;
-        if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            waits_.throwCancel();
-            throwLastError(route_);
-        }
+        requireDone(status <= IPP_STATUS_OK_EVENTS_COMPLETE);
     }
 
     void close() override {
@@ -201,26 +261,37 @@ public:
     const std::string& name() const override { return route_; }
 
 private:
+    // Before every wait of the command on the scheduler. Watched, a
+    // scheduler that takes nothing and answers nothing is asked about at
+    // the port's stall limit, a request as a write: either way the page does
+    // not go. Unwatched, the wait fails after `limit`.
+    void awaitScheduler(Clock::duration limit) {
+        waits_.startWatched(http_.get(), watch_ ? Clock::duration(stallLimit_) : limit, watch_);
+    }
+
+    // After a call on the scheduler that `succeeded` by libcups' word.
+    void requireDone(bool succeeded) {
+        waits_.throwCancel();
+        if (waits_.gaveUp() || !succeeded) {
+            throwLastError(route_);
+        }
+    }
+
     void startJob() {
         requireReady();
-        waits_.start(http_.get(), AnswerLimit, watch_);
-        int job = cupsCreateJob(http_.get(), printer_.c_str(), JobTitle, 0, nullptr);
-        if (job == 0) {
-            waits_.throwCancel();
-            throwLastError(route_);
-        }
+        awaitScheduler(AnswerLimit);
+        const int job = cupsCreateJob(http_.get(), printer_.c_str(), JobTitle, 0, nullptr);
+        requireDone(job != 0);
         job_ = job;
-        if (cupsStartDocument(http_.get(), printer_.c_str(), job_, JobTitle, CUPS_FORMAT_RAW, 1) !=
-            HTTP_STATUS_CONTINUE) {
-            waits_.throwCancel();
-            throwLastError(route_);
-        }
+        requireDone(cupsStartDocument(http_.get(), printer_.c_str(), job_, JobTitle, CUPS_FORMAT_RAW, 1) ==
+                    HTTP_STATUS_CONTINUE);
     }
 
     HttpPtr http_;
     std::string printer_;
     std::string route_;
     PortWatch* watch_;
+    std::chrono::milliseconds stallLimit_;
     Waits waits_;
     int job_ = 0;
 };
@@ -254,7 +325,7 @@ std::vector<std::string> systemPrinterNames() {
         return {};
     }
     Waits waits;
-    waits.start(http.get(), ListAnswerLimit, nullptr);
+    waits.startBounded(http.get(), ListAnswerLimit);
     cups_dest_t* dests = nullptr;
     int count = cupsGetDests2(http.get(), &dests);
     std::vector<std::string> names;
@@ -265,14 +336,15 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch) {
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch,
+                          std::chrono::milliseconds stallLimit) {
     HttpPtr http = connectInTurns(watch);
     if (!http) {
         throw IoError(posixResultCode(ECONNREFUSED),
                       routeDetail(route, ": the printing system (CUPS) does not answer at " + schedulerAddress() +
                                              "; start it (sudo systemctl start cups)."));
     }
-    auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route, watch);
+    auto cups = std::make_unique<CupsRoute>(std::move(http), printer, route, watch, stallLimit);
     cups->requireReady();
     return cups;
 }

@@ -5,10 +5,10 @@
 
 namespace morvanta {
 
-RoutePtr openRoute(const std::string& lpt1, PortWatch* watch) {
+RoutePtr openRoute(const std::string& lpt1, PortWatch* watch, std::chrono::milliseconds stallLimit) {
     RouteName route = parseRouteName(lpt1);
     switch (route.kind) {
-    case RouteKind::printer: return openPrinterRoute(route.target, lpt1, watch);
+    case RouteKind::printer: return openPrinterRoute(route.target, lpt1, watch, stallLimit);
     case RouteKind::socket: return openSocketRoute(route.target, lpt1, watch);
     case RouteKind::path: break;
     }

@@ -46,7 +46,9 @@ using RoutePtr = std::unique_ptr<Route>;
 // printer of that name; "socket://HOST[:PORT]", raw TCP (port 9100 unless
 // given); anything else, a device or file path. Where opening waits on the
 // network or the printing system, it looks at `watch` (if any) between short
-// turns of waiting, so the user can cancel it.
-RoutePtr openRoute(const std::string& lpt1, PortWatch* watch);
+// turns of waiting, so the user can cancel it. A route whose writes cannot
+// come back with nothing taken asks `watch` itself once the printer took no
+// byte for `stallLimit`.
+RoutePtr openRoute(const std::string& lpt1, PortWatch* watch, std::chrono::milliseconds stallLimit);
 
 }  // namespace morvanta

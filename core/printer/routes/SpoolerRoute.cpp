@@ -158,7 +158,8 @@ std::vector<std::string> systemPrinterNames() {
     return names;
 }
 
-RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch) {
+RoutePtr openPrinterRoute(const std::string& printer, const std::string& route, PortWatch* watch,
+                          std::chrono::milliseconds) {
     // The local spooler answers at once; a connection to a shared printer
     // (\\server\queue) waits on the network as long as Windows makes it,
     // so it is made apart from the command, which a cancel ends meanwhile.
