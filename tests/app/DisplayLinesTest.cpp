@@ -73,5 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"SurrogatePairTakesTwoColumnsAsOnScreen", u"\U0001F600abc\u2029d?e", 4, {"?ab", "c", "d?e"}}),
     [](const ::testing::TestParamInfo<LinesCase>& param) { return std::string(param.param.name); });
 
+// A text of some MiB is read in parts at once: every paragraph's lines in
+// order, none lost or doubled where one part ends and the next begins,
+// whatever paragraph stands there.
+TEST(LongTextLines, AreEveryParagraphsInOrder) {
+    std::u16string text;
+    std::vector<std::string> lines;
+    for (int i = 0; text.size() < 5 * 1024 * 1024; ++i) {
+        const std::string number = std::to_string(i);
+        switch (i % 4) {
+        case 0:
+            text += u"\u2029";
+            lines.emplace_back();
+            break;
+        case 1:
+            text += u"\u0142\u0105ka " + std::u16string(number.begin(), number.end()) + u"\u2029";
+            lines.push_back("\xB3\xB9ka " + number);
+            break;
+        default:
+            // Two screen lines of 12 columns.
+            text += u"aaaaaaaaaaa b" + std::u16string(number.begin(), number.end()) + u"\u2029";
+            lines.push_back("aaaaaaaaaaa ");
+            lines.push_back("b" + number);
+        }
+    }
+    EXPECT_EQ(readDisplayLines(text, 12), lines);
+}
+
+// A paragraph longer than a part is never cut apart.
+TEST(LongTextLines, OneLongParagraphIsWrappedWhole) {
+    std::u16string text;
+    std::vector<std::string> lines;
+    while (text.size() < 3 * 1024 * 1024) {
+        text += u"abcd ";
+        lines.emplace_back("abcd ");
+    }
+    text += u"\u2029end";
+    lines.emplace_back("end");
+    EXPECT_EQ(readDisplayLines(text, 5), lines);
+}
+
 }  // namespace
 }  // namespace morvanta
