@@ -58,8 +58,8 @@ private:
     // the buffer's size. Built into every operation: each function still
     // running when the write call returns costs time on every write.
     inline void hand(std::string_view bytes);
-    // The time the route has now taken no byte; what flush waits on after
-    // another turn without one. Out of flush, so that flush stays small.
+    // The time the route has now taken no byte; what hand waits on after
+    // another turn without one. Out of hand, so that hand stays small.
     std::chrono::milliseconds waitedInVain(std::chrono::milliseconds waited);
     void requireOpen() const;
 
