@@ -3,6 +3,7 @@
 #include "printer/IoError.h"
 #include "printer/PosixResultCode.h"
 #include "printer/routes/AwaitInTurns.h"
+#include "printer/routes/CupsWaits.h"
 #include "printer/routes/RouteDetail.h"
 
 #include <atomic>
@@ -10,9 +11,7 @@
 #include <chrono>
 #include <cups/cups.h>
 #include <exception>
-#include <linux/sockios.h>
 #include <memory>
-#include <sys/ioctl.h>
 #include <utility>
 
 namespace morvanta {
@@ -75,105 +74,6 @@ ipp_t* printerAttributesRequest(const std::string& printer) {
 [[noreturn]] void throwLastError(const std::string& route) {
     throw IoError(codeOf(cupsLastError()), routeDetail(route, ": " + std::string(cupsLastErrorString()) + "."));
 }
-
-// The bytes this connection sent that the scheduler has not read yet. They
-// change only as the scheduler reads or libcups sends more, so a wait in
-// which they stay as they were is one in which the scheduler took nothing.
-int unreadBytes(http_t* http) {
-    int unread = 0;
-    ::ioctl(httpGetFd(http), SIOCOUTQ, &unread);
-    return unread;
-}
-
-// The waits of libcups on one connection, in short turns: each turn looks
-// at the command's watch. An exception cannot be thrown through libcups, so
-// a cancel is kept, libcups is told to give up, and the cancel is thrown
-// once libcups has returned. A give-up holds for the rest of the call: a
-// write that libcups could not flush it drops and goes on, to wait again.
-class Waits {
-public:
-    Waits() = default;
-    Waits(const Waits&) = delete;
-    Waits& operator=(const Waits&) = delete;
-
-    // Before a request on `http` that must end within `limit` whatever the
-    // scheduler does.
-    void startBounded(http_t* http, Clock::duration limit) {
-        untilStalled_ = false;
-        watch_ = nullptr;
-        deadline_ = Clock::now() + limit;
-        setTurns(http);
-    }
-    // Before a wait on the scheduler for a command: it has stalled once the
-    // scheduler took no byte of ours and gave no answer for `stallLimit`;
-    // then `watch`, if any, is asked whether to wait again, and without one
-    // the wait gives up.
-    void startWatched(http_t* http, Clock::duration stallLimit, PortWatch* watch) {
-        untilStalled_ = true;
-        watch_ = watch;
-        stallLimit_ = stallLimit;
-        unread_ = unreadBytes(http);
-        deadline_ = Clock::now() + stallLimit;
-        setTurns(http);
-    }
-    // After a libcups call: whether libcups was told to give up in it, for
-    // a cancel or as its time ran out. Asked after every call, as libcups
-    // may report a call it gave up in as done.
-    bool gaveUp() const { return gaveUp_; }
-    // After a libcups call: the cancel that ended it, if one did.
-    void throwCancel() {
-        if (cancel_) {
-            std::rethrow_exception(std::exchange(cancel_, nullptr));
-        }
-    }
-
-private:
-    void setTurns(http_t* http) {
-        gaveUp_ = false;
-        httpSetTimeout(http, std::chrono::duration<double>(WaitTurn).count(), &Waits::goOn, this);
-    }
-
-    static int goOn(http_t* http, void* data) noexcept {
-        auto& waits = *static_cast<Waits*>(data);
-        try {
-            waits.gaveUp_ = waits.gaveUp_ || !waits.waitAgain(http);
-        } catch (...) {
-            waits.cancel_ = std::current_exception();
-            waits.gaveUp_ = true;
-        }
-        return waits.gaveUp_ ? 0 : 1;
-    }
-
-    bool waitAgain(http_t* http) {
-        if (watch_) {
-            watch_->waited();
-            watch_->check();
-        }
-        if (untilStalled_) {
-            const int unread = unreadBytes(http);
-            if (unread != std::exchange(unread_, unread)) {
-                deadline_ = Clock::now() + stallLimit_;
-            }
-        }
-        if (Clock::now() < deadline_) {
-            return true;
-        }
-        if (!watch_) {
-            return false;
-        }
-        watch_->stalled();
-        deadline_ = Clock::now() + stallLimit_;
-        return true;
-    }
-
-    bool untilStalled_ = false;
-    bool gaveUp_ = false;
-    PortWatch* watch_ = nullptr;
-    Clock::duration stallLimit_{};
-    int unread_ = 0;
-    Clock::time_point deadline_{};
-    std::exception_ptr cancel_;
-};
 
 class CupsRoute : public Route {
 public:
@@ -292,7 +192,7 @@ private:
     std::string route_;
     PortWatch* watch_;
     std::chrono::milliseconds stallLimit_;
-    Waits waits_;
+    CupsWaits waits_;
     int job_ = 0;
 };
 
@@ -324,7 +224,7 @@ std::vector<std::string> systemPrinterNames() {
     if (!http) {
         return {};
     }
-    Waits waits;
+    CupsWaits waits;
     waits.startBounded(http.get(), ListAnswerLimit);
     cups_dest_t* dests = nullptr;
     int count = cupsGetDests2(http.get(), &dests);
